@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace qhtml {
+
+// The part of a path after its last "/" (the whole path when it has none).
+QString fileNamePart(const QString& path);
+// The part of a path up to and including its last "/" (empty when it has none).
+QString folderPart(const QString& path);
+// The folder with a closing "/".
+QString withClosingSlash(const QString& folder);
+
+} // namespace qhtml

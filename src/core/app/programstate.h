@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/appsettings.h"
+#include "app/framestate.h"
+#include "documents/documenttable.h"
+#include "tags/tagstate.h"
+
+#include <QString>
+
+namespace qhtml {
+
+// Where the program keeps its files, and the version it runs as.
+struct ProgramPaths
+{
+    QString ProgramFolder; // ends in "/"
+    QString VersionStamp;
+    bool FirstRunOfVersion = true;
+};
+
+// Everything the program remembers while it runs, owned in one place and handed to the commands.
+struct ProgramState
+{
+    AppSettings settings;
+    ProgramPaths paths;
+    DocumentTable documents;
+    TagState tags;
+    FrameState frame;
+
+    bool ColouringBusy = false; // set while colouring paints a pane: painting is not editing
+    bool RedoAvailable = false;
+    bool ExtrasBarOpen = false;
+    int NewPageCaret = 0; // where the caret goes after a new page's text is put in
+    int RecentLimit = 9;
+    int SearchDirection = 1;
+    QString PreviewCounter = QStringLiteral("10000");
+};
+
+} // namespace qhtml

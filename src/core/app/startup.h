@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace qhtml {
+
+struct Editor;
+
+inline const QString CantOpenFilePrefix = QStringLiteral("Can't open file: ");
+
+// Brings the program from nothing to one open document window: the new page, or the file named
+// on the command line (an absolute path; empty for none). The program folder is already known.
+void RunStartup(Editor& editor, const QString& commandLineFile);
+
+// The steps after the main window was asked to close and every document window has closed: the
+// temporary preview files go.
+void RunShutdown(Editor& editor);
+
+} // namespace qhtml

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/programtitle.h"
+
+#include <QString>
+
+namespace qhtml {
+
+enum class MessageIcon { None, Information, Question, Exclamation, Critical };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class Answer { Ok, Yes, No, Cancel };
+
+struct Message
+{
+    QString text;
+    QString caption;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+
+    bool operator==(const Message&) const = default;
+};
+
+// Everything the program asks of the person at the keyboard: messages, questions and dialogs.
+// The program shows Qt's dialogs; tests answer from a script.
+class Ui
+{
+public:
+    virtual ~Ui() = default;
+
+    virtual Answer showMessage(const Message& message) = 0;
+    // Cancel gives an empty text.
+    virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    // The hourglass pointer; calls nest.
+    virtual void setBusy(bool busy) = 0;
+
+    Answer message(const QString& text, MessageIcon icon = MessageIcon::None,
+                   MessageButtons buttons = MessageButtons::Ok, const QString& caption = ProgramTitle)
+    {
+        return showMessage({text, caption, icon, buttons});
+    }
+};
+
+// Shows the hourglass pointer for as long as it lives.
+class BusyCursor
+{
+public:
+    explicit BusyCursor(Ui& ui) : m_ui(ui) { m_ui.setBusy(true); }
+    ~BusyCursor() { m_ui.setBusy(false); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    Ui& m_ui;
+};
+
+} // namespace qhtml

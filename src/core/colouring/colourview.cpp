@@ -1,0 +1,73 @@
+#include "colouring/colourview.h"
+
+#include "app/editor.h"
+#include "app/programstate.h"
+#include "app/ui.h"
+#include "colouring/colourruns.h"
+#include "documents/activepane.h"
+#include "tags/markers.h"
+
+namespace qhtml {
+
+namespace {
+
+constexpr int SmallestColouredSelection = 10;
+
+// Sets ColouringBusy for as long as it lives, so that painting does not count as editing.
+class ColouringGuard
+{
+public:
+    explicit ColouringGuard(ProgramState& state) : m_state(state) { m_state.ColouringBusy = true; }
+    ~ColouringGuard() { m_state.ColouringBusy = false; }
+    ColouringGuard(const ColouringGuard&) = delete;
+    ColouringGuard& operator=(const ColouringGuard&) = delete;
+
+private:
+    ProgramState& m_state;
+};
+
+void paintPlain(Editor& editor)
+{
+    EditPane* pane = ActivePane(editor);
+    if (!pane || editor.state.ColouringBusy)
+        return;
+    ColouringGuard guard(editor.state);
+    pane->paintRuns({{0, pane->length(), editor.state.settings.NormalTextColour}});
+    pane->setFocus();
+}
+
+} // namespace
+
+void ColourHtml(Editor& editor, int start)
+{
+    EditPane* pane = ActivePane(editor);
+    if (!pane)
+        return;
+    ColouringGuard guard(editor.state);
+    BusyCursor busy(editor.ui);
+    const int selStart = pane->selStart();
+    const int selLength = pane->selLength();
+    const bool selectionOnly = selLength >= SmallestColouredSelection;
+    const int rangeStart = selectionOnly ? selStart : start - 1;
+    const int rangeEnd = selectionOnly ? selStart + selLength : pane->length();
+    pane->paintRuns(ColourRuns(pane->text(), rangeStart, rangeEnd, ColourScheme::from(editor.state.settings)));
+    FocusVisiblePane(editor);
+    pane->setSelStart(selStart);
+    pane->setSelLength(selectionOnly ? 0 : selLength);
+    FocusVisiblePane(editor);
+}
+
+void RefreshColouring(Editor& editor)
+{
+    QString& wizardResult = editor.state.tags.WizardResult();
+    if (wizardResult != Marker::PlainViewRequest) {
+        wizardResult.clear();
+        if (editor.state.settings.AutoColourHtml) {
+            ColourHtml(editor);
+            return;
+        }
+    }
+    paintPlain(editor);
+}
+
+} // namespace qhtml

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "documents/editpane.h"
+#include "documents/undostack.h"
+
+namespace qhtml {
+
+class DocumentWindow;
+struct Editor;
+
+// Most characters a pane holds.
+constexpr int TextSpaceLimit = 30000;
+inline const QString TextSpaceMessage = QStringLiteral(
+    "SORRY TEXT SPACE SHORTAGE\rSAVE WORK NOW!!!!\rAND CONTINUE EDITING IN A WORD PROCESSOR");
+
+// The event handlers of one document window: what typing, changes and activation do.
+class DocumentController : public PaneEvents
+{
+public:
+    DocumentController(Editor& editor, DocumentWindow& window);
+
+    void paneTextChanged(EditPane& pane) override;
+    void paneSelectionChanged(EditPane& pane) override;
+    bool paneKeyPress(EditPane& pane, QChar character) override;
+
+    void windowActivated();
+    void paneGotFocus();
+    // The window is asked to close (close box, Close, exit); true when it closed.
+    bool requestClose();
+
+private:
+    void refuseTextSpace(EditPane& pane);
+    bool colourClosingBracket(EditPane& pane);
+    bool colourOpeningBracket(EditPane& pane);
+
+    Editor& m_editor;
+    DocumentWindow& m_window;
+    PaneSnapshot m_accepted; // the pane as it was after the last change within the text space
+    bool m_restoring = false;
+};
+
+} // namespace qhtml

@@ -1,0 +1,148 @@
+#include "documents/documentwindows.h"
+
+#include "app/editor.h"
+#include "app/framecommands.h"
+#include "app/mainframe.h"
+#include "app/pathtext.h"
+#include "app/programstate.h"
+#include "documents/documentcontroller.h"
+#include "documents/editpane.h"
+
+#include <algorithm>
+
+namespace qhtml {
+
+namespace {
+
+void showPaneFor(DocumentWindow& window, bool wordWrap)
+{
+    EditPane& shown = window.paneFor(wordWrap);
+    EditPane& hidden = window.paneFor(!wordWrap);
+    hidden.setVisible(false);
+    shown.setVisible(true);
+}
+
+// The editor font from the settings, made sane, as the style of what is typed next.
+void applyEditorFont(AppSettings& settings, DocumentWindow& window)
+{
+    settings.EditorFontSize = normalisedFontSize(settings.EditorFontSize);
+    if (settings.EditorFontName == QStringLiteral("Sans Serif"))
+        settings.EditorFontName = QStringLiteral("MS Sans Serif");
+    for (EditPane* pane : {&window.Text1(), &window.text2()}) {
+        pane->setSelFontSize(settings.EditorFontSize);
+        pane->setSelBold(settings.EditorFontBold);
+        pane->setSelItalic(settings.EditorFontItalic);
+        pane->setSelColor(settings.NormalTextColour);
+    }
+    if (settings.SwatchColourA == settings.SwatchColourB) {
+        const AppSettings defaults;
+        settings.SwatchColourA = defaults.SwatchColourA;
+        settings.SwatchColourB = defaults.SwatchColourB;
+    }
+}
+
+void leaveMainWindowEmpty(Editor& editor)
+{
+    ProgramState& state = editor.state;
+    state.frame.setChangeLabel(QString());
+    state.frame.setCaption(ProgramTitle + u' ');
+    state.settings.ShowToolbar = state.frame.toolbarVisible();
+    state.frame.setToolbarVisible(false);
+    state.frame.tabGuard = true;
+    state.frame.setTabCaptions({QString()});
+    state.frame.setCurrentTab(0);
+    state.frame.tabGuard = false;
+    state.documents.tabs.clear();
+    if (state.ExtrasBarOpen)
+        editor.frame.setExtrasBarVisible(false);
+}
+
+} // namespace
+
+DocumentWindow& LoadDocumentWindow(Editor& editor, int slot)
+{
+    ProgramState& state = editor.state;
+    DocumentSlot& record = state.documents.slot(slot);
+    record.window = std::make_unique<DocumentWindow>(slot, editor.frame.createDocumentView(slot));
+    DocumentWindow& window = *record.window;
+    record.controller = std::make_unique<DocumentController>(editor, window);
+    window.Text1().setEvents(record.controller.get());
+    window.text2().setEvents(record.controller.get());
+    showPaneFor(window, state.settings.WordWrap);
+    applyEditorFont(state.settings, window);
+    return window;
+}
+
+void ActivateDocumentWindow(Editor& editor, DocumentWindow& window)
+{
+    window.view().activate();
+    WindowActivated(editor, window.slot());
+}
+
+static DocumentController* controllerOf(Editor& editor, int slot)
+{
+    return editor.state.documents.window(slot) ? editor.state.documents.slot(slot).controller.get() : nullptr;
+}
+
+void WindowActivated(Editor& editor, int slot)
+{
+    if (DocumentController* controller = controllerOf(editor, slot))
+        controller->windowActivated();
+}
+
+void PaneGotFocus(Editor& editor, int slot)
+{
+    if (DocumentController* controller = controllerOf(editor, slot))
+        controller->paneGotFocus();
+}
+
+bool RequestClose(Editor& editor, int slot)
+{
+    DocumentController* controller = controllerOf(editor, slot);
+    return !controller || controller->requestClose();
+}
+
+void ApplyWordWrap(Editor& editor, bool on)
+{
+    for (DocumentWindow* window : editor.state.documents.openWindows()) {
+        const int caret = window->paneFor(!on).selStart();
+        showPaneFor(*window, on);
+        window->paneFor(on).setSelStart(caret);
+    }
+}
+
+void UnloadDocumentWindow(Editor& editor, DocumentWindow& window)
+{
+    ProgramState& state = editor.state;
+    DocumentTable& documents = state.documents;
+    documents.slot(window.slot()).closed = true;
+    if (documents.openCount() <= 1) {
+        leaveMainWindowEmpty(editor);
+        window.close();
+        return;
+    }
+    // The tab that takes the closed one's place (or the one before the last) becomes active.
+    const int p = std::max(documents.tabOf(window.slot()), 0);
+    documents.tabs.removeAt(p);
+    RefreshTabs(editor, 1);
+    const int next = std::min(p, documents.openCount() - 1);
+    if (DocumentWindow* successor = documents.window(documents.tabs.at(next).slot))
+        ActivateDocumentWindow(editor, *successor);
+    window.close();
+}
+
+bool CloseActiveWindow(Editor& editor)
+{
+    return RequestClose(editor, editor.state.documents.activeIndex);
+}
+
+bool CloseAllWindows(Editor& editor)
+{
+    for (int remaining = editor.state.documents.openCount(); remaining > 0; --remaining) {
+        if (!CloseActiveWindow(editor))
+            return false;
+    }
+    return true;
+}
+
+} // namespace qhtml

@@ -1,0 +1,123 @@
+#include "documents/memorypane.h"
+
+#include "documents/lineends.h"
+
+#include <algorithm>
+
+namespace qhtml {
+
+void MemoryPane::setText(const QString& text)
+{
+    m_text = withCrLf(text);
+    m_colours.assign(m_text.size(), 0);
+    m_selStart = 0;
+    m_selLength = 0;
+    m_typingColour.reset();
+    notifyTextChanged();
+    notifySelectionChanged();
+}
+
+void MemoryPane::setSelStart(int position)
+{
+    m_selStart = snapDown(m_text, std::clamp(position, 0, length()));
+    m_selLength = 0;
+    m_typingColour.reset();
+    notifySelectionChanged();
+}
+
+void MemoryPane::setSelLength(int length)
+{
+    const int end = snapUp(m_text, std::clamp(m_selStart + std::max(length, 0), m_selStart, this->length()));
+    m_selLength = end - m_selStart;
+    m_typingColour.reset();
+    notifySelectionChanged();
+}
+
+void MemoryPane::setSelText(const QString& text)
+{
+    replaceSelection(withCrLf(text), insertionColour());
+}
+
+void MemoryPane::setSelColor(ColourNumber colour)
+{
+    if (m_selLength == 0) {
+        m_typingColour = colour;
+        return;
+    }
+    std::fill_n(m_colours.begin() + m_selStart, m_selLength, colour);
+    notifyTextChanged();
+}
+
+void MemoryPane::paintRuns(const std::vector<ColourRun>& runs)
+{
+    for (const ColourRun& run : runs) {
+        const int from = std::clamp(run.start, 0, length());
+        const int to = std::clamp(run.start + run.length, from, length());
+        std::fill(m_colours.begin() + from, m_colours.begin() + to, run.colour);
+    }
+    if (!runs.empty())
+        notifyTextChanged();
+}
+
+ColourNumber MemoryPane::colourAt(int position) const
+{
+    return position >= 0 && position < length() ? m_colours[position] : 0;
+}
+
+void MemoryPane::type(QChar character)
+{
+    if (events() && !events()->paneKeyPress(*this, character))
+        return;
+    if (character == u'\b') {
+        if (m_selLength == 0 && m_selStart > 0) {
+            const int from = m_selStart >= 2 && m_text.mid(m_selStart - 2, 2) == LineEnd ? m_selStart - 2
+                                                                                         : m_selStart - 1;
+            m_selLength = m_selStart - from;
+            m_selStart = from;
+        }
+        replaceSelection(QString(), 0);
+        return;
+    }
+    replaceSelection(character == u'\r' ? LineEnd : QString(character), insertionColour());
+}
+
+void MemoryPane::typeText(const QString& text)
+{
+    for (QChar character : text)
+        type(character);
+}
+
+void MemoryPane::replaceSelection(const QString& text, ColourNumber colour)
+{
+    m_text.replace(m_selStart, m_selLength, text);
+    m_colours.erase(m_colours.begin() + m_selStart, m_colours.begin() + m_selStart + m_selLength);
+    m_colours.insert(m_colours.begin() + m_selStart, text.size(), colour);
+    m_selStart += int(text.size());
+    m_selLength = 0;
+    m_typingColour.reset();
+    notifyTextChanged();
+    notifySelectionChanged();
+}
+
+// New text takes the style set for typing, else the colour of the character before it.
+ColourNumber MemoryPane::insertionColour() const
+{
+    if (m_typingColour)
+        return *m_typingColour;
+    const int end = m_selStart + m_selLength;
+    return end > 0 ? m_colours[end - 1] : colourAt(0);
+}
+
+void MemoryPane::notifyTextChanged()
+{
+    if (events())
+        events()->paneTextChanged(*this);
+}
+
+void MemoryPane::notifySelectionChanged()
+{
+    if (events())
+        events()->paneSelectionChanged(*this);
+}
+
+} // namespace qhtml

@@ -1,0 +1,107 @@
+#include "documents/newpage.h"
+
+#include "app/editor.h"
+#include "app/framecommands.h"
+#include "app/programstate.h"
+#include "colouring/colourview.h"
+#include "documents/activepane.h"
+#include "documents/documentwindows.h"
+#include "documents/editpane.h"
+#include "documents/lineends.h"
+#include "documents/textcodec.h"
+#include "documents/undo.h"
+#include "tags/tagprimitives.h"
+
+#include <QFile>
+
+namespace qhtml {
+
+namespace {
+
+const QString TemplateFile = QStringLiteral("standard.tpl");
+const QString BodyTag = QStringLiteral("<body>");
+const QString UntitledPrefix = QStringLiteral("Untitled.htm:");
+// The caret of a new page without "<body>".
+constexpr int DefaultNewPageCaret = 68;
+
+QString readTemplate(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? decodeText(file.readAll()).text : QString();
+}
+
+} // namespace
+
+QString MakerHomePage()
+{
+    return QStringLiteral(QHTML_MAKER_HOME_PAGE);
+}
+
+QString BuiltInSkeleton(const QString& shortDate)
+{
+    const QStringList lines = {
+        QStringLiteral("<html>"),
+        QStringLiteral("<!-- \" Created using Quorbel HTML .. ") + MakerHomePage() + QStringLiteral(" on ")
+            + shortDate + QStringLiteral(" \" -->"),
+        QStringLiteral("<head>"),
+        QStringLiteral("<title>_WWW_PAGE_TITLE_</title>"),
+        QStringLiteral("</head>"),
+        BodyTag,
+        QString(),
+        QStringLiteral("</body>"),
+        QStringLiteral("</html>"),
+    };
+    return lines.join(LineEnd) + LineEnd;
+}
+
+int CaretAfterBody(const QString& page, int orElse)
+{
+    const qsizetype last = page.lastIndexOf(BodyTag, -1, Qt::CaseInsensitive);
+    return last < 0 ? orElse : int(last + BodyTag.size() + LineEnd.size());
+}
+
+QString NewPageSkeleton(Editor& editor, const QString& shortDate)
+{
+    ProgramState& state = editor.state;
+    if (state.settings.LoadBlankPage == QStringLiteral("True")) {
+        state.NewPageCaret = 0;
+        return QString();
+    }
+    QString page = readTemplate(state.paths.ProgramFolder + TemplateFile);
+    if (page.isEmpty())
+        page = BuiltInSkeleton(shortDate);
+    state.NewPageCaret = CaretAfterBody(page, DefaultNewPageCaret);
+    return page;
+}
+
+void InsertNewPageText(Editor& editor, int slot)
+{
+    ProgramState& state = editor.state;
+    ApplyTagCase(editor);
+    if (EditPane* pane = ActivePane(editor)) {
+        pane->setSelText(state.tags.WizardResult());
+        pane->setSelStart(state.NewPageCaret);
+    }
+    state.documents.slot(slot).changed = false;
+    if (state.settings.AutoColourHtml)
+        ColourHtml(editor);
+    if (DocumentWindow* window = state.documents.window(slot))
+        EmptyUndo(editor, *window);
+}
+
+void CreateDocumentWindow(Editor& editor)
+{
+    DocumentTable& documents = editor.state.documents;
+    const int slot = documents.FindFreeSlot();
+    DocumentWindow& window = LoadDocumentWindow(editor, slot);
+    window.setCaption(UntitledPrefix + QString::number(slot));
+    window.view().showWindow();
+    ActivateDocumentWindow(editor, window);
+    InsertNewPageText(editor, slot);
+    documents.tabs.append({slot, window.caption()});
+    RefreshTabs(editor);
+    SelectTabOf(editor, slot);
+    documents.slot(slot).changed = false;
+}
+
+} // namespace qhtml

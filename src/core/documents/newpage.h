@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace qhtml {
+
+struct Editor;
+
+// The maker's web address, named in new pages; set by the build.
+QString MakerHomePage();
+
+// The nine lines a new page starts from when there is no page template.
+QString BuiltInSkeleton(const QString& shortDate);
+
+// Where the caret goes in a new page: after the last "<body>" (any letter case) and the line end
+// that follows it; orElse when there is none.
+int CaretAfterBody(const QString& page, int orElse);
+
+// The new page for the window made at start-up: the page template, else the built-in skeleton;
+// empty when LoadBlankPage is "True". Sets NewPageCaret.
+QString NewPageSkeleton(Editor& editor, const QString& shortDate);
+
+// Puts WizardResult, in the tag case, into the active window's fresh pane with the caret at
+// NewPageCaret; the window is unchanged and its undo history empty.
+void InsertNewPageText(Editor& editor, int slot);
+
+// A new untitled window holding WizardResult with the caret at NewPageCaret, on a tab of its own.
+void CreateDocumentWindow(Editor& editor);
+
+} // namespace qhtml

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace qhtml {
+
+enum class TextEncoding { Utf8, Utf8WithBom, Windows1252 };
+enum class LineEndStyle { CrLf, Lf };
+
+// A document's bytes as pane text (CR LF line ends), with what it takes to write them back alike.
+struct DecodedText
+{
+    QString text;
+    TextEncoding encoding = TextEncoding::Utf8;
+    LineEndStyle lineEnds = LineEndStyle::CrLf;
+};
+
+// Valid UTF-8 (with or without a byte order mark) is read as UTF-8, anything else as Windows-1252.
+// A text whose line ends are all line feeds is written back with line feeds.
+DecodedText decodeText(const QByteArray& bytes);
+
+// The pane text as bytes in the given encoding and line ends; nothing when a character cannot be
+// written in Windows-1252.
+std::optional<QByteArray> encodeText(const QString& text, TextEncoding encoding, LineEndStyle lineEnds);
+
+} // namespace qhtml

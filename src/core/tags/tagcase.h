@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace qhtml {
+
+// The whole text in the tag case: upper case when upper is set, else lower case.
+QString foldWhole(const QString& text, bool upper);
+
+// Folds the tag parts of text to the tag case: element and attribute names inside "<" ... ">",
+// never the text between tags nor a double-quoted value.
+QString foldTagCase(const QString& text, bool upper);
+
+} // namespace qhtml

@@ -1,0 +1,137 @@
+#include "tags/tagprimitives.h"
+
+#include "app/editor.h"
+#include "app/mainframe.h"
+#include "app/programstate.h"
+#include "documents/activepane.h"
+#include "documents/editpane.h"
+#include "documents/undo.h"
+#include "tags/tagcase.h"
+
+namespace qhtml {
+
+namespace {
+
+// Puts start + selection + end in place of the selection. With k >= 0 the caret then stands k
+// characters into the new text past the old selection (before the end text), or the old
+// selection is selected again with KeepSelectedText.
+void wrap(Editor& editor, EditPane& pane, const QString& start, const QString& end, int k)
+{
+    const int s = pane.selStart();
+    const int l = pane.selLength();
+    pane.setSelText(start + pane.selText() + end);
+    if (k < 0)
+        return;
+    pane.setSelStart(s + l + k);
+    if (editor.state.settings.KeepSelectedText) {
+        pane.setSelStart(s + k);
+        pane.setSelLength(l);
+    }
+}
+
+QString foldName(const Editor& editor, const QString& name)
+{
+    return foldWhole(name, editor.state.settings.UppercaseTags);
+}
+
+} // namespace
+
+void WrapSelectionInTag(Editor& editor, const QString& name)
+{
+    EditPane* pane = ActivePane(editor);
+    if (!pane)
+        return;
+    TakeSnapshot(editor);
+    const QString folded = foldName(editor, name);
+    const QString start = u'<' + folded + u'>';
+    const QString end = QStringLiteral("</") + folded + u'>';
+    wrap(editor, *pane, start, end, int(start.size()));
+    FocusVisiblePane(editor);
+    editor.state.tags.lastTagPair = {start, end};
+}
+
+void InsertStartTag(Editor& editor, const QString& name)
+{
+    EditPane* pane = ActivePane(editor);
+    if (!pane)
+        return;
+    TakeSnapshot(editor);
+    const QString start = u'<' + foldName(editor, name) + u'>';
+    pane->setSelText(start);
+    FocusVisiblePane(editor);
+    editor.state.tags.lastTagPair = {start, QString()};
+}
+
+void ApplyTagCase(Editor& editor)
+{
+    TakeSnapshot(editor);
+    TagState& tags = editor.state.tags;
+    const bool upper = editor.state.settings.UppercaseTags;
+    tags.tagPair = {foldTagCase(tags.tagPair.StartTag, upper), foldTagCase(tags.tagPair.EndTag, upper)};
+    tags.lastTagPair = tags.tagPair;
+}
+
+void InsertWizardResult(Editor& editor)
+{
+    EditPane* pane = ActivePane(editor);
+    if (!pane)
+        return;
+    ApplyTagCase(editor);
+    pane->setSelText(editor.state.tags.WizardResult());
+}
+
+void WrapSelection(Editor& editor)
+{
+    EditPane* pane = ActivePane(editor);
+    if (!pane)
+        return;
+    ApplyTagCase(editor);
+    wrap(editor, *pane, editor.state.tags.tagPair.StartTag, editor.state.tags.tagPair.EndTag, -1);
+}
+
+void WrapSelectionAt(Editor& editor, int k)
+{
+    EditPane* pane = ActivePane(editor);
+    if (!pane)
+        return;
+    ApplyTagCase(editor);
+    wrap(editor, *pane, editor.state.tags.tagPair.StartTag, editor.state.tags.tagPair.EndTag, k);
+}
+
+void CentreSelection(Editor& editor)
+{
+    EditPane* pane = ActivePane(editor);
+    if (!pane)
+        return;
+    TakeSnapshot(editor);
+    const bool paragraph = editor.state.settings.paragraphAlign();
+    const TagPair pair = paragraph ? TagPair{QStringLiteral("<P ALIGN=CENTER>"), QStringLiteral("</P>")}
+                                   : TagPair{QStringLiteral("<center>"), QStringLiteral("</center>")};
+    editor.state.tags.tagPair = {foldName(editor, pair.StartTag), foldName(editor, pair.EndTag)};
+    WrapSelectionAt(editor, int(pair.StartTag.size()));
+    pane->setFocus();
+}
+
+void ExtrasBarForModal(Editor& editor, bool show)
+{
+    if (editor.state.ExtrasBarOpen)
+        editor.frame.setExtrasBarVisible(show);
+}
+
+bool RunModalDialog(Editor& editor, const QString& marker, const std::function<DialogResult()>& show)
+{
+    TagState& tags = editor.state.tags;
+    tags.WizardResult() = marker;
+    ExtrasBarForModal(editor, false);
+    TakeSnapshot(editor);
+    const DialogResult result = show();
+    ExtrasBarForModal(editor, true);
+    if (!result) {
+        tags.WizardResult() = marker;
+        return false;
+    }
+    tags.tagPair = *result;
+    return true;
+}
+
+} // namespace qhtml

@@ -1,0 +1,35 @@
+#include "app/frmmdi.h"
+#include "app/programfolder.h"
+#include "app/programstate.h"
+#include "app/qtui.h"
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+using namespace qhtml;
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorbel HTML"));
+    QApplication::setApplicationVersion(QStringLiteral(QHTML_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Quorbel HTML, an editor for hand-written HTML pages"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The page to open."), QStringLiteral("[FILE]"));
+    parser.process(application);
+    const QStringList files = parser.positionalArguments();
+    const QString commandLineFile = files.isEmpty() ? QString() : QFileInfo(files.first()).absoluteFilePath();
+
+    ProgramState state;
+    state.paths.ProgramFolder = DetermineProgramFolder();
+    QtUi ui;
+    frmMDI mainWindow(state, ui);
+    ui.setParentWindow(&mainWindow);
+    RunStartup(mainWindow.editor(), commandLineFile);
+    return QApplication::exec();
+}

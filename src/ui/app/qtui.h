@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/ui.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace qhtml {
+
+// The program's questions and messages as Qt dialogs over the main window.
+class QtUi : public Ui
+{
+public:
+    void setParentWindow(QWidget* parent) { m_parent = parent; }
+
+    Answer showMessage(const Message& message) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    void setBusy(bool busy) override;
+
+private:
+    QPointer<QWidget> m_parent;
+};
+
+} // namespace qhtml

@@ -1,0 +1,27 @@
+#include "documents/frmnotepad.h"
+
+#include "documents/panewidget.h"
+
+#include <QVBoxLayout>
+
+namespace qhtml {
+
+frmNotePad::frmNotePad(int slot, QWidget* parent)
+    : QWidget(parent),
+      m_slot(slot),
+      m_widget(new PaneWidget(this)),
+      m_text1(std::make_unique<QtEditPane>(*m_widget, QTextOption::NoWrap)),
+      m_text2(std::make_unique<QtEditPane>(*m_widget, QTextOption::WrapAtWordBoundaryOrAnywhere))
+{
+    setObjectName(QStringLiteral("frmNotePad"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_widget);
+    setFocusProxy(m_widget);
+    m_widget->keyFilter = [this](QChar typed) { return visiblePane().keyPress(typed); };
+    connect(m_widget, &PaneWidget::focusGained, this, [this] { Q_EMIT paneFocused(m_slot); });
+}
+
+frmNotePad::~frmNotePad() = default;
+
+} // namespace qhtml

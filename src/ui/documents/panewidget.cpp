@@ -1,0 +1,72 @@
+#include "documents/panewidget.h"
+
+#include <QKeyEvent>
+
+namespace qhtml {
+
+namespace {
+
+constexpr QChar DeleteCharacter = QChar(0x7F);
+
+// The character a key press types, or a null character for keys that type nothing.
+QChar typedCharacter(const QKeyEvent& event)
+{
+    if (event.key() == Qt::Key_Delete)
+        return DeleteCharacter;
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+        return u'\r';
+    const QString text = event.text();
+    return text.isEmpty() ? QChar() : text.front();
+}
+
+} // namespace
+
+PaneWidget::PaneWidget(QWidget* parent) : QTextEdit(parent)
+{
+    setAcceptRichText(false);
+    setUndoRedoEnabled(false);
+    setTabChangesFocus(false);
+    setFrameShape(QFrame::NoFrame);
+}
+
+bool PaneWidget::event(QEvent* event)
+{
+    // Undo and redo belong to the program's own commands, not to the control.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            event->ignore();
+            return false;
+        }
+    }
+    return QTextEdit::event(event);
+}
+
+void PaneWidget::keyPressEvent(QKeyEvent* event)
+{
+    const QChar typed = typedCharacter(*event);
+    if (!typed.isNull() && keyFilter && !keyFilter(typed)) {
+        event->accept();
+        return;
+    }
+    // A line end is always a new line, never the soft line break of Shift+Return.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() != Qt::NoModifier) {
+        QKeyEvent plain(event->type(), event->key(), Qt::NoModifier, event->text());
+        QTextEdit::keyPressEvent(&plain);
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void PaneWidget::focusInEvent(QFocusEvent* event)
+{
+    QTextEdit::focusInEvent(event);
+    Q_EMIT focusGained();
+}
+
+void PaneWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+}
+
+} // namespace qhtml

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QTextEdit>
+
+#include <functional>
+
+namespace qhtml {
+
+// The text control on screen: plain text only, no undo of its own (the program keeps the
+// history), no context menu of its own. Typed characters are offered to keyFilter first.
+class PaneWidget : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit PaneWidget(QWidget* parent = nullptr);
+
+    // Called with each typed character before it goes in; returning false swallows it.
+    std::function<bool(QChar)> keyFilter;
+
+Q_SIGNALS:
+    void focusGained();
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+};
+
+} // namespace qhtml

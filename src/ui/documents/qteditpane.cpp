@@ -1,0 +1,234 @@
+#include "documents/qteditpane.h"
+
+#include "app/qtcolours.h"
+#include "documents/lineends.h"
+#include "documents/panewidget.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace qhtml {
+
+namespace {
+
+const QString ControlLineBreak = QStringLiteral("\n");
+
+QString fromControl(QString text)
+{
+    return text.replace(QChar::ParagraphSeparator, LineEnd);
+}
+
+QString toControl(const QString& text)
+{
+    return withCrLf(text).replace(LineEnd, ControlLineBreak);
+}
+
+} // namespace
+
+QtEditPane::QtEditPane(PaneWidget& widget, QTextOption::WrapMode wrapping) : m_widget(widget), m_wrapping(wrapping)
+{
+    m_textChanged = QObject::connect(&m_widget, &QTextEdit::textChanged, [this] {
+        if (m_visible && events())
+            events()->paneTextChanged(*this);
+    });
+    const auto selectionChanged = [this] {
+        if (m_visible && events())
+            events()->paneSelectionChanged(*this);
+    };
+    m_selectionChanged = QObject::connect(&m_widget, &QTextEdit::selectionChanged, selectionChanged);
+    m_cursorMoved = QObject::connect(&m_widget, &QTextEdit::cursorPositionChanged, selectionChanged);
+    setVisible(true);
+}
+
+QtEditPane::~QtEditPane()
+{
+    QObject::disconnect(m_textChanged);
+    QObject::disconnect(m_selectionChanged);
+    QObject::disconnect(m_cursorMoved);
+}
+
+QTextDocument& QtEditPane::document() const
+{
+    return *m_widget.document();
+}
+
+QString QtEditPane::text() const
+{
+    return fromControl(document().toRawText());
+}
+
+void QtEditPane::setText(const QString& text)
+{
+    m_widget.setPlainText(toControl(text));
+}
+
+int QtEditPane::length() const
+{
+    const QTextDocument& doc = document();
+    return doc.characterCount() - 1 + doc.blockCount() - 1;
+}
+
+// A block's text starts at its control position plus one extra position for each line end before it.
+int QtEditPane::toDocument(int position, bool selectionEnd) const
+{
+    const QTextDocument& doc = document();
+    position = std::clamp(position, 0, length());
+    int low = 0;
+    int high = doc.blockCount() - 1;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (doc.findBlockByNumber(middle).position() + middle <= position)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    const QTextBlock block = doc.findBlockByNumber(low);
+    const int offset = position - (block.position() + low);
+    const int textLength = block.length() - 1;
+    if (offset <= textLength)
+        return block.position() + offset;
+    // On the line feed of a line end: a caret stands before it, a selection takes it whole.
+    return block.position() + textLength + (selectionEnd ? 1 : 0);
+}
+
+int QtEditPane::toPane(int documentPosition) const
+{
+    return documentPosition + document().findBlock(documentPosition).blockNumber();
+}
+
+int QtEditPane::selStart() const
+{
+    return toPane(m_widget.textCursor().selectionStart());
+}
+
+void QtEditPane::setSelStart(int position)
+{
+    QTextCursor cursor = m_widget.textCursor();
+    cursor.setPosition(toDocument(position));
+    m_widget.setTextCursor(cursor);
+}
+
+int QtEditPane::selLength() const
+{
+    const QTextCursor cursor = m_widget.textCursor();
+    return toPane(cursor.selectionEnd()) - toPane(cursor.selectionStart());
+}
+
+void QtEditPane::setSelLength(int length)
+{
+    QTextCursor cursor = m_widget.textCursor();
+    const int start = cursor.selectionStart();
+    const int end = toDocument(toPane(start) + std::max(length, 0), true);
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    m_widget.setTextCursor(cursor);
+}
+
+QString QtEditPane::selText() const
+{
+    return fromControl(m_widget.textCursor().selectedText());
+}
+
+void QtEditPane::setSelText(const QString& text)
+{
+    QTextCursor cursor = m_widget.textCursor();
+    cursor.insertText(toControl(text));
+    m_widget.setTextCursor(cursor);
+}
+
+void QtEditPane::mergeFormat(const QTextCharFormat& format)
+{
+    QTextCursor cursor = m_widget.textCursor();
+    if (cursor.hasSelection())
+        cursor.mergeCharFormat(format);
+    else
+        m_widget.mergeCurrentCharFormat(format);
+}
+
+void QtEditPane::setSelColor(ColourNumber colour)
+{
+    QTextCharFormat format;
+    format.setForeground(toQColor(colour));
+    mergeFormat(format);
+}
+
+ColourNumber QtEditPane::colourAt(int position) const
+{
+    const int at = toDocument(position);
+    QTextCursor cursor(&document());
+    cursor.setPosition(at);
+    cursor.setPosition(std::min(at + 1, document().characterCount() - 1), QTextCursor::KeepAnchor);
+    const QTextCharFormat format = cursor.charFormat();
+    return toColourNumber(format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
+                                                                           : m_widget.palette().text().color());
+}
+
+// With a selection the format goes onto it; without one the control's font changes, so that what
+// is typed or written in next has it.
+void QtEditPane::styleFont(const QTextCharFormat& format, const std::function<void(QFont&)>& change)
+{
+    if (m_widget.textCursor().hasSelection()) {
+        mergeFormat(format);
+        return;
+    }
+    QFont font = m_widget.font();
+    change(font);
+    m_widget.setFont(font);
+}
+
+void QtEditPane::setSelFontSize(int points)
+{
+    QTextCharFormat format;
+    format.setFontPointSize(points);
+    styleFont(format, [points](QFont& font) { font.setPointSize(points); });
+}
+
+void QtEditPane::setSelBold(bool on)
+{
+    QTextCharFormat format;
+    format.setFontWeight(on ? QFont::Bold : QFont::Normal);
+    styleFont(format, [on](QFont& font) { font.setBold(on); });
+}
+
+void QtEditPane::setSelItalic(bool on)
+{
+    QTextCharFormat format;
+    format.setFontItalic(on);
+    styleFont(format, [on](QFont& font) { font.setItalic(on); });
+}
+
+void QtEditPane::paintRuns(const std::vector<ColourRun>& runs)
+{
+    QTextCursor cursor(&document());
+    cursor.beginEditBlock();
+    for (const ColourRun& run : runs) {
+        cursor.setPosition(toDocument(run.start));
+        cursor.setPosition(toDocument(run.start + run.length, true), QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setForeground(toQColor(run.colour));
+        cursor.mergeCharFormat(format);
+    }
+    cursor.endEditBlock();
+}
+
+void QtEditPane::setVisible(bool visible)
+{
+    m_visible = visible;
+    if (visible)
+        m_widget.setLineWrapMode(m_wrapping == QTextOption::NoWrap ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+}
+
+void QtEditPane::setFocus()
+{
+    m_widget.setFocus();
+}
+
+bool QtEditPane::keyPress(QChar character)
+{
+    return !events() || events()->paneKeyPress(*this, character);
+}
+
+} // namespace qhtml
