@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QTimer>
 
 using namespace qhtml;
 
@@ -31,5 +32,8 @@ int main(int argc, char* argv[])
     frmMDI mainWindow(state, ui);
     ui.setParentWindow(&mainWindow);
     RunStartup(mainWindow.editor(), commandLineFile);
+    // The start-up benchmark measures until the first window is shown, then lets the program go.
+    if (qEnvironmentVariableIsSet("QHTML_QUIT_WHEN_SHOWN"))
+        QTimer::singleShot(0, &application, &QApplication::quit);
     return QApplication::exec();
 }

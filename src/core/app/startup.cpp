@@ -50,19 +50,19 @@ DocumentWindow& createFirstWindow(Editor& editor)
     return window;
 }
 
-// The file named on the command line goes into window 1 in place of the new page.
-void takeCommandLineFile(Editor& editor, DocumentWindow& window, const QString& path)
+// The file named on the command line goes into window 1 in place of the new page. True when it did.
+bool takeCommandLineFile(Editor& editor, DocumentWindow& window, const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         editor.ui.message(CantOpenFilePrefix + path);
-        return;
+        return false;
     }
     BusyCursor busy(editor.ui);
     const DecodedText decoded = decodeText(file.readAll());
     if (decoded.text.size() > TextSpaceLimit) {
         editor.ui.message(TextSpaceMessage);
-        return;
+        return false;
     }
     ProgramState& state = editor.state;
     state.tags.WizardResult() = decoded.text;
@@ -70,16 +70,16 @@ void takeCommandLineFile(Editor& editor, DocumentWindow& window, const QString& 
     window.encoding = decoded.encoding;
     window.lineEnds = decoded.lineEnds;
     window.setCaption(path);
+    return true;
 }
 
 void fillFirstWindow(Editor& editor, DocumentWindow& window, const QString& commandLineFile)
 {
     ProgramState& state = editor.state;
     state.tags.WizardResult() = NewPageSkeleton(editor, shortDateToday());
-    if (!commandLineFile.isEmpty())
-        takeCommandLineFile(editor, window, commandLineFile);
+    const bool fileTaken = !commandLineFile.isEmpty() && takeCommandLineFile(editor, window, commandLineFile);
     ApplyWordWrap(editor, state.settings.WordWrap);
-    InsertNewPageText(editor, window.slot());
+    InsertNewPageText(editor, window.slot(), fileTaken ? PageText::AsRead : PageText::Generated);
     state.frame.setButtonEnabled(ButtonKey::SaveAll, false);
     SetChangeState(editor, ChangeState::UnChanged);
     state.documents.tabs = {{window.slot(), fileNamePart(window.caption())}};

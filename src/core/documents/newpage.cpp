@@ -74,10 +74,11 @@ QString NewPageSkeleton(Editor& editor, const QString& shortDate)
     return page;
 }
 
-void InsertNewPageText(Editor& editor, int slot)
+void InsertNewPageText(Editor& editor, int slot, PageText kind)
 {
     ProgramState& state = editor.state;
-    ApplyTagCase(editor);
+    if (kind == PageText::Generated)
+        ApplyTagCase(editor);
     if (EditPane* pane = ActivePane(editor)) {
         pane->setSelText(state.tags.WizardResult());
         pane->setSelStart(state.NewPageCaret);

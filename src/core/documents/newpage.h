@@ -20,9 +20,12 @@ int CaretAfterBody(const QString& page, int orElse);
 // empty when LoadBlankPage is "True". Sets NewPageCaret.
 QString NewPageSkeleton(Editor& editor, const QString& shortDate);
 
-// Puts WizardResult, in the tag case, into the active window's fresh pane with the caret at
-// NewPageCaret; the window is unchanged and its undo history empty.
-void InsertNewPageText(Editor& editor, int slot);
+enum class PageText { Generated, AsRead };
+
+// Puts WizardResult into the active window's fresh pane with the caret at NewPageCaret; the window
+// is unchanged and its undo history empty. Generated text takes the tag case; text read from a
+// file goes in exactly as it was read.
+void InsertNewPageText(Editor& editor, int slot, PageText kind = PageText::Generated);
 
 // A new untitled window holding WizardResult with the caret at NewPageCaret, on a tab of its own.
 void CreateDocumentWindow(Editor& editor);

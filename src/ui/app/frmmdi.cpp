@@ -47,7 +47,12 @@ frmMDI::frmMDI(ProgramState& state, Ui& ui, QWidget* parent)
     updateDocumentMenus();
 }
 
-frmMDI::~frmMDI() = default;
+// The document windows go with the main window; their going must not reach the program any more.
+frmMDI::~frmMDI()
+{
+    disconnect(m_mdiArea, nullptr, this, nullptr);
+    disconnect(m_tabBar, nullptr, this, nullptr);
+}
 
 void frmMDI::createCentralArea()
 {

@@ -1,0 +1,28 @@
+# Shared by scripts/run and scripts/test: installs missing Debian packages and configures a build.
+set -eu
+
+project_root=$(cd "$(dirname "$0")/.." && pwd)
+
+# Installs the named Debian packages that are not installed yet (through sudo when not root).
+install_packages() {
+    missing=""
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing="$missing $package"
+    done
+    [ -z "$missing" ] && return 0
+    echo "Installing:$missing"
+    if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+}
+
+# What building and running the editor needs.
+program_packages="cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core"
+
+# Configures and builds into the given folder with the given extra CMake options.
+build() {
+    folder=$1
+    shift
+    cmake -S "$project_root" -B "$project_root/$folder" "$@" > /dev/null
+    cmake --build "$project_root/$folder" -j "$(nproc)"
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "colouring/colourruns.h"
+#include "documents/editpane.h"
+
+#include <QString>
+
+namespace qhtml::test {
+
+// A pane's colours as one letter per character: T tag, C container (quoted), E error,
+// M comment, N normal text, ? anything else.
+QString colourLetters(const EditPane& pane, const ColourScheme& scheme);
+
+} // namespace qhtml::test

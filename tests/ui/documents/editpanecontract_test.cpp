@@ -1,0 +1,134 @@
+// The same cases against the in-memory pane and the pane on screen, so that the one core tests use
+// cannot drift from the one the author types into.
+#include "documents/memorypane.h"
+#include "documents/panewidget.h"
+#include "documents/qteditpane.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace qhtml;
+
+namespace {
+
+struct MemoryPaneMaker
+{
+    EditPane& pane() { return m_pane; }
+    MemoryPane m_pane;
+};
+
+struct QtPaneMaker
+{
+    EditPane& pane() { return m_pane; }
+    PaneWidget m_widget;
+    QtEditPane m_pane{m_widget, QTextOption::NoWrap};
+};
+
+template <typename Maker>
+class EditPaneContract : public ::testing::Test
+{
+protected:
+    Maker maker;
+    EditPane& pane = maker.pane();
+};
+
+using Makers = ::testing::Types<MemoryPaneMaker, QtPaneMaker>;
+TYPED_TEST_SUITE(EditPaneContract, Makers);
+
+const QString TwoLines = QStringLiteral("ab\r\ncd");
+
+TYPED_TEST(EditPaneContract, ALineEndIsCarriageReturnLineFeedAndCountsTwo)
+{
+    this->pane.setText(QStringLiteral("ab\ncd\r\nef\rg"));
+    EXPECT_EQ(this->pane.text(), QStringLiteral("ab\r\ncd\r\nef\r\ng"));
+    EXPECT_EQ(this->pane.length(), 13);
+    this->pane.setSelStart(4);
+    this->pane.setSelLength(6);
+    EXPECT_EQ(this->pane.selText(), QStringLiteral("cd\r\nef"));
+}
+
+TYPED_TEST(EditPaneContract, PositionsPastTheEndStopThere)
+{
+    this->pane.setText(TwoLines);
+    this->pane.setSelStart(99);
+    EXPECT_EQ(this->pane.selStart(), 6);
+    this->pane.setSelStart(-3);
+    EXPECT_EQ(this->pane.selStart(), 0);
+    this->pane.setSelStart(5);
+    this->pane.setSelLength(50);
+    EXPECT_EQ(this->pane.selLength(), 1);
+    EXPECT_EQ(this->pane.selText(), QStringLiteral("d"));
+}
+
+TYPED_TEST(EditPaneContract, WritingSelTextReplacesTheSelectionAndLeavesTheCaretAfterIt)
+{
+    this->pane.setText(TwoLines);
+    this->pane.setSelStart(1);
+    this->pane.setSelLength(4);
+    this->pane.setSelText(QStringLiteral("<x>\r\n<y>"));
+    EXPECT_EQ(this->pane.text(), QStringLiteral("a<x>\r\n<y>d"));
+    EXPECT_EQ(this->pane.selStart(), 9);
+    EXPECT_EQ(this->pane.selLength(), 0);
+    this->pane.setSelText(QStringLiteral("z"));
+    EXPECT_EQ(this->pane.text(), QStringLiteral("a<x>\r\n<y>zd"));
+}
+
+TYPED_TEST(EditPaneContract, ALineEndIsNeverSplit)
+{
+    this->pane.setText(TwoLines);
+    this->pane.setSelStart(3); // between the carriage return and the line feed
+    EXPECT_EQ(this->pane.selStart(), 2);
+    this->pane.setSelLength(1);
+    EXPECT_EQ(this->pane.selLength(), 2);
+    EXPECT_EQ(this->pane.selText(), QStringLiteral("\r\n"));
+    this->pane.setSelStart(0);
+    this->pane.setSelLength(3);
+    EXPECT_EQ(this->pane.selText(), QStringLiteral("ab\r\n"));
+}
+
+TYPED_TEST(EditPaneContract, SelColorColoursTheSelectionOrWhatIsWrittenNext)
+{
+    constexpr ColourNumber Blue = 0xFF0000;
+    constexpr ColourNumber Green = 0x8000;
+    this->pane.setText(QStringLiteral("abcdef"));
+    this->pane.setSelStart(1);
+    this->pane.setSelLength(2);
+    this->pane.setSelColor(Blue);
+    EXPECT_EQ(this->pane.colourAt(0), 0u);
+    EXPECT_EQ(this->pane.colourAt(1), Blue);
+    EXPECT_EQ(this->pane.colourAt(2), Blue);
+    EXPECT_EQ(this->pane.colourAt(3), 0u);
+    this->pane.setSelStart(6);
+    this->pane.setSelColor(Green);
+    this->pane.setSelText(QStringLiteral("gh"));
+    EXPECT_EQ(this->pane.colourAt(6), Green);
+    EXPECT_EQ(this->pane.colourAt(7), Green);
+    EXPECT_EQ(this->pane.text(), QStringLiteral("abcdefgh"));
+}
+
+TYPED_TEST(EditPaneContract, PaintingRunsLeavesTextAndSelectionAlone)
+{
+    constexpr ColourNumber Red = 0xFF;
+    this->pane.setText(TwoLines);
+    this->pane.setSelStart(1);
+    this->pane.setSelLength(1);
+    this->pane.paintRuns({{0, 1, Red}, {4, 2, Red}});
+    EXPECT_EQ(this->pane.colourAt(0), Red);
+    EXPECT_EQ(this->pane.colourAt(1), 0u);
+    EXPECT_EQ(this->pane.colourAt(4), Red);
+    EXPECT_EQ(this->pane.colourAt(5), Red);
+    EXPECT_EQ(this->pane.text(), TwoLines);
+    EXPECT_EQ(this->pane.selStart(), 1);
+    EXPECT_EQ(this->pane.selLength(), 1);
+}
+
+TYPED_TEST(EditPaneContract, NonBreakingSpacesAndTabsSurvive)
+{
+    const QString text = QStringLiteral("a\u00A0b\tc\r\n\r\n");
+    this->pane.setText(text);
+    EXPECT_EQ(this->pane.text(), text);
+    EXPECT_EQ(this->pane.length(), 9);
+}
+
+} // namespace
