@@ -44,12 +44,19 @@ class TestFrame : public MainFrame
 public:
     std::unique_ptr<DocumentView> createDocumentView(int slot) override;
     void setMainWindowVisible(bool visible) override { mainWindowVisible = visible; }
+    WindowGeometry mainWindowGeometry() const override { return geometry; }
+    void setMainWindowGeometry(const WindowGeometry& to) override { geometry = to; }
+    QSize screenSize() const override { return screen; }
+    void maximizeMainWindow() override { mainWindowMaximized = true; }
     void setExtrasBarVisible(bool visible) override { extrasBarVisible = visible; }
 
     // The views of the open windows, by slot.
     std::map<int, MemoryView*> views;
     bool mainWindowVisible = false;
     bool extrasBarVisible = false;
+    bool mainWindowMaximized = false;
+    WindowGeometry geometry{0, 0, 6000, 9000}; // twips: 400 x 600 pixels at 96 dpi
+    QSize screen{19200, 14400};                // 1280 x 960 pixels
 };
 
 } // namespace qhtml::test

@@ -3,6 +3,7 @@
 #include "app/framecommands.h"
 #include "app/programstate.h"
 #include "app/startup.h"
+#include "app/twips.h"
 #include "colouring/colourview.h"
 #include "documents/activepane.h"
 #include "documents/documentwindows.h"
@@ -16,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabBar>
@@ -201,6 +203,31 @@ void frmMDI::subWindowActivated(QMdiSubWindow* subWindow)
 void frmMDI::setMainWindowVisible(bool visible)
 {
     setVisible(visible);
+}
+
+WindowGeometry frmMDI::mainWindowGeometry() const
+{
+    const QRect frame = frameGeometry();
+    return {toTwips(*this, frame.top()), toTwips(*this, frame.left()), toTwips(*this, frame.height()),
+            toTwips(*this, frame.width())};
+}
+
+void frmMDI::setMainWindowGeometry(const WindowGeometry& geometry)
+{
+    move(fromTwips(*this, geometry.left), fromTwips(*this, geometry.top));
+    const QSize decoration = frameGeometry().size() - size();
+    resize(QSize(fromTwips(*this, geometry.width), fromTwips(*this, geometry.height)) - decoration);
+}
+
+QSize frmMDI::screenSize() const
+{
+    const QSize pixels = screen()->size();
+    return {toTwips(*this, pixels.width()), toTwips(*this, pixels.height())};
+}
+
+void frmMDI::maximizeMainWindow()
+{
+    showMaximized();
 }
 
 void frmMDI::setExtrasBarVisible(bool)

@@ -32,6 +32,10 @@ public:
 
     std::unique_ptr<DocumentView> createDocumentView(int slot) override;
     void setMainWindowVisible(bool visible) override;
+    WindowGeometry mainWindowGeometry() const override;
+    void setMainWindowGeometry(const WindowGeometry& geometry) override;
+    QSize screenSize() const override;
+    void maximizeMainWindow() override;
     void setExtrasBarVisible(bool visible) override;
 
 protected:
