@@ -4,30 +4,54 @@
 
 namespace qhtml::test {
 
+namespace {
+
+// Takes the next scripted answer of a kind; a dialog nobody scripted fails the test and gets
+// the given fallback.
+template <typename T>
+T nextAnswer(std::deque<T>& answers, const char* what, const QString& detail, T fallback = T())
+{
+    if (answers.empty()) {
+        ADD_FAILURE() << "Unexpected " << what << ": " << detail.toStdString();
+        return fallback;
+    }
+    T next = std::move(answers.front());
+    answers.pop_front();
+    return next;
+}
+
+} // namespace
+
 Answer ScriptedUi::showMessage(const Message& message)
 {
     messages.append(message);
     if (message.buttons == MessageButtons::Ok)
         return Answer::Ok;
-    if (m_answers.empty()) {
-        ADD_FAILURE() << "Unexpected question: " << message.text.toStdString();
-        return Answer::Cancel;
-    }
-    const Answer next = m_answers.front();
-    m_answers.pop_front();
-    return next;
+    return nextAnswer(m_answers, "question", message.text, Answer::Cancel);
 }
 
 QString ScriptedUi::inputBox(const QString& prompt, const QString&, const QString&)
 {
     inputPrompts.append(prompt);
-    if (m_inputs.empty()) {
-        ADD_FAILURE() << "Unexpected input box: " << prompt.toStdString();
-        return QString();
-    }
-    const QString next = m_inputs.front();
-    m_inputs.pop_front();
-    return next;
+    return nextAnswer(m_inputs, "input box", prompt);
+}
+
+QString ScriptedUi::openFileDialog(const FileDialogRequest& request)
+{
+    fileDialogs.append(request);
+    return nextAnswer(m_files, "open dialog", request.title);
+}
+
+QString ScriptedUi::saveFileDialog(const FileDialogRequest& request)
+{
+    fileDialogs.append(request);
+    return nextAnswer(m_files, "save dialog", request.title);
+}
+
+std::optional<ColourNumber> ScriptedUi::pickColour(ColourNumber start)
+{
+    colourDialogStarts.append(start);
+    return nextAnswer(m_colours, "colour dialog", QString::number(start));
 }
 
 QStringList ScriptedUi::messageTexts() const

@@ -16,14 +16,26 @@ class ScriptedUi : public Ui
 public:
     Answer showMessage(const Message& message) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString openFileDialog(const FileDialogRequest& request) override;
+    QString saveFileDialog(const FileDialogRequest& request) override;
+    std::optional<ColourNumber> pickColour(ColourNumber start) override;
+    QString clipboardText() override { return clipboard; }
+    void setClipboardText(const QString& text) override { clipboard = text; }
     void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
 
     // The answers to the next questions, in order.
     void answer(std::initializer_list<Answer> answers) { m_answers.insert(m_answers.end(), answers); }
     void answerInput(const QString& text) { m_inputs.push_back(text); }
+    // The file the next file dialog gives (empty: cancelled).
+    void answerFile(const QString& path) { m_files.push_back(path); }
+    // The colour the next colour dialog gives (nothing: cancelled).
+    void answerColour(std::optional<ColourNumber> colour) { m_colours.push_back(colour); }
 
     QList<Message> messages;
     QStringList inputPrompts;
+    QList<FileDialogRequest> fileDialogs;
+    QList<ColourNumber> colourDialogStarts;
+    QString clipboard;
     int busyDepth = 0;
 
     // The texts of the messages shown so far.
@@ -32,6 +44,8 @@ public:
 private:
     std::deque<Answer> m_answers;
     std::deque<QString> m_inputs;
+    std::deque<QString> m_files;
+    std::deque<std::optional<ColourNumber>> m_colours;
 };
 
 } // namespace qhtml::test

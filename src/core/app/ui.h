@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/colournumber.h"
 #include "app/programtitle.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace qhtml {
 
@@ -20,6 +23,18 @@ struct Message
     bool operator==(const Message&) const = default;
 };
 
+// What a file dialog shows: its title, the folder it starts in, the proposed file name and the
+// file types as "description|pattern;pattern|description|pattern...".
+struct FileDialogRequest
+{
+    QString title;
+    QString folder;
+    QString fileName;
+    QString filter;
+
+    bool operator==(const FileDialogRequest&) const = default;
+};
+
 // Everything the program asks of the person at the keyboard: messages, questions and dialogs.
 // The program shows Qt's dialogs; tests answer from a script.
 class Ui
@@ -30,6 +45,14 @@ public:
     virtual Answer showMessage(const Message& message) = 0;
     // Cancel gives an empty text.
     virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    // The chosen file's full path, or empty when cancelled.
+    virtual QString openFileDialog(const FileDialogRequest& request) = 0;
+    virtual QString saveFileDialog(const FileDialogRequest& request) = 0;
+    // The colour dialog, starting from a colour; nothing when cancelled.
+    virtual std::optional<ColourNumber> pickColour(ColourNumber start) = 0;
+    // The clipboard's plain text.
+    virtual QString clipboardText() = 0;
+    virtual void setClipboardText(const QString& text) = 0;
     // The hourglass pointer; calls nest.
     virtual void setBusy(bool busy) = 0;
 

@@ -1,6 +1,13 @@
 #include "app/qtui.h"
 
+#include "app/filefilter.h"
+#include "app/qtcolours.h"
+
 #include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -76,6 +83,40 @@ QString QtUi::inputBox(const QString& prompt, const QString& title, const QStrin
     bool accepted = false;
     const QString text = QInputDialog::getText(m_parent, title, prompt, QLineEdit::Normal, defaultText, &accepted);
     return accepted ? text : QString();
+}
+
+static QString startPath(const FileDialogRequest& request)
+{
+    return request.fileName.isEmpty() ? request.folder : QDir(request.folder).filePath(request.fileName);
+}
+
+QString QtUi::openFileDialog(const FileDialogRequest& request)
+{
+    return QFileDialog::getOpenFileName(m_parent, request.title, startPath(request), toQtFilter(request.filter));
+}
+
+QString QtUi::saveFileDialog(const FileDialogRequest& request)
+{
+    // Replacing another file asks first: that file's content would be lost.
+    return QFileDialog::getSaveFileName(m_parent, request.title, startPath(request), toQtFilter(request.filter));
+}
+
+std::optional<ColourNumber> QtUi::pickColour(ColourNumber start)
+{
+    const QColor chosen = QColorDialog::getColor(toQColor(start), m_parent);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return toColourNumber(chosen);
+}
+
+QString QtUi::clipboardText()
+{
+    return QApplication::clipboard()->text();
+}
+
+void QtUi::setClipboardText(const QString& text)
+{
+    QApplication::clipboard()->setText(text);
 }
 
 void QtUi::setBusy(bool busy)

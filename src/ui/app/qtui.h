@@ -15,6 +15,11 @@ public:
 
     Answer showMessage(const Message& message) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString openFileDialog(const FileDialogRequest& request) override;
+    QString saveFileDialog(const FileDialogRequest& request) override;
+    std::optional<ColourNumber> pickColour(ColourNumber start) override;
+    QString clipboardText() override;
+    void setClipboardText(const QString& text) override;
     void setBusy(bool busy) override;
 
 private:
