@@ -9,6 +9,7 @@
 #include "app/ui.h"
 #include "documents/documentwindows.h"
 #include "documents/lineends.h"
+#include "documents/savedocument.h"
 #include "documents/undo.h"
 
 #include <algorithm>
@@ -150,6 +151,8 @@ void DocumentController::paneGotFocus()
 
 bool DocumentController::requestClose()
 {
+    if (!SavePrompt(m_editor, m_window))
+        return false;
     UnloadDocumentWindow(m_editor, m_window);
     return true;
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace qhtml {
+
+// Replaces a file whole, or leaves it as it was: the bytes go to a temporary file beside it that
+// is renamed over it. Gives the error text, empty on success.
+QString WriteWholeFile(const QString& path, const QByteArray& bytes);
+
+} // namespace qhtml

@@ -1,0 +1,148 @@
+#include "documents/opendocument.h"
+
+#include "app/buttonkeys.h"
+#include "app/editor.h"
+#include "app/framecommands.h"
+#include "app/pathtext.h"
+#include "app/programstate.h"
+#include "app/startup.h"
+#include "app/ui.h"
+#include "colouring/colourview.h"
+#include "documents/documentcontroller.h"
+#include "documents/documentwindows.h"
+#include "documents/editpane.h"
+#include "documents/filetypes.h"
+#include "documents/lineends.h"
+#include "documents/textcodec.h"
+#include "documents/undo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace qhtml {
+
+namespace {
+
+const QString HomeFolderQuestion = QStringLiteral("Set this folder as the home folder ? ");
+const QString HomeFolderTitle = QStringLiteral("Home Folder ?");
+const QString NotTextMessage = QStringLiteral(" is not a text file.");
+
+QString withoutLeadingBlanks(const QString& text)
+{
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text.at(blanks) == u' ')
+        ++blanks;
+    return text.mid(blanks);
+}
+
+// Shows the window already holding path, if any.
+bool showIfOpen(Editor& editor, const QString& path)
+{
+    bool found = false;
+    for (DocumentWindow* window : editor.state.documents.openWindows()) {
+        if (window->caption() != path)
+            continue;
+        found = true;
+        editor.ui.message(FileAlreadyOpenMessage, MessageIcon::Critical);
+        ActivateDocumentWindow(editor, *window);
+    }
+    return found;
+}
+
+// The file's text, or nothing (with the reason shown) when it cannot go into a pane.
+std::optional<DecodedText> readDocument(Editor& editor, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        editor.ui.message(CantOpenFilePrefix + path);
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (bytes.contains('\0')) {
+        editor.ui.message(path + NotTextMessage);
+        return std::nullopt;
+    }
+    DecodedText decoded = decodeText(bytes);
+    if (decoded.text.size() > TextSpaceLimit) {
+        editor.ui.message(TextSpaceMessage);
+        return std::nullopt;
+    }
+    return decoded;
+}
+
+DocumentWindow& showInNewWindow(Editor& editor, const QString& path, const DecodedText& decoded)
+{
+    DocumentTable& documents = editor.state.documents;
+    const int slot = documents.FindFreeSlot();
+    DocumentWindow& window = LoadDocumentWindow(editor, slot);
+    window.setCaption(path);
+    window.encoding = decoded.encoding;
+    window.lineEnds = decoded.lineEnds;
+    window.view().showWindow();
+    ActivateDocumentWindow(editor, window);
+    window.visiblePane().setText(decoded.text);
+    documents.slot(slot).changed = false;
+    documents.tabs.append({slot, fileNamePart(path)});
+    RefreshTabs(editor);
+    SelectTabOf(editor, slot);
+    return window;
+}
+
+} // namespace
+
+void FollowHtmlFolder(Editor& editor, const QString& folder)
+{
+    AppSettings& settings = editor.state.settings;
+    if (!settings.AutosaveHomeFolder) {
+        if (folder == settings.HtmlFolder)
+            return;
+        const QString question = HomeFolderQuestion + LineEnd + LineEnd + folder;
+        if (editor.ui.message(question, MessageIcon::Question, MessageButtons::YesNo, HomeFolderTitle) != Answer::Yes)
+            return;
+    }
+    settings.HtmlFolder = withClosingSlash(folder);
+}
+
+bool OpenFile(Editor& editor, const QString& requested)
+{
+    ProgramState& state = editor.state;
+    QDir::setCurrent(state.settings.HtmlFolder);
+    if (showIfOpen(editor, requested))
+        return false;
+    const QString path = withoutLeadingBlanks(requested);
+    BusyCursor busy(editor.ui);
+    const std::optional<DecodedText> decoded = readDocument(editor, path);
+    if (!decoded)
+        return false;
+    DocumentWindow& window = showInNewWindow(editor, path, *decoded);
+    FollowHtmlFolder(editor, folderPart(path));
+    EmptyUndo(editor, window);
+    if (state.settings.AutoColourHtml)
+        ColourHtml(editor);
+    state.documents.slot(window.slot()).changed = false;
+    SetChangeState(editor, ChangeState::UnChanged);
+    return true;
+}
+
+bool OpenCommand(Editor& editor)
+{
+    ProgramState& state = editor.state;
+    QDir::setCurrent(state.settings.HtmlFolder);
+    const QString path = editor.ui.openFileDialog(
+        {QStringLiteral("Open Web Document"), state.settings.HtmlFolder, QString(), WebDocumentFilter});
+    bool opened = false;
+    if (!path.isEmpty()) {
+        const QFileInfo info(path);
+        if (!info.exists() || info.size() >= OpenSizeLimit) {
+            editor.ui.message(FileTooLargeMessage);
+            return false;
+        }
+        opened = OpenFile(editor, path);
+    }
+    state.frame.setCaption(ProgramTitle + u' ');
+    ShowActiveChangeState(editor);
+    return opened;
+}
+
+} // namespace qhtml

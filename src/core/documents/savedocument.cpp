@@ -1,0 +1,183 @@
+#include "documents/savedocument.h"
+
+#include "app/editor.h"
+#include "app/framecommands.h"
+#include "app/pathtext.h"
+#include "app/programstate.h"
+#include "app/ui.h"
+#include "app/wholefile.h"
+#include "documents/activepane.h"
+#include "documents/documentwindows.h"
+#include "documents/editpane.h"
+#include "documents/filetypes.h"
+#include "documents/lineends.h"
+#include "documents/opendocument.h"
+#include "documents/textcodec.h"
+
+#include <QDir>
+
+namespace qhtml {
+
+namespace {
+
+const QString UntitledMark = QStringLiteral("Untitled");
+const QString DefaultTitleMarker = QStringLiteral("<TITLE>_WWW_PAGE_TITLE_</TITLE>");
+const QString BackupSuffix = QStringLiteral(".bak");
+
+QString defaultTitleWarning(const QString& name)
+{
+    return QStringLiteral("Document : ") + name + LineEnd + LineEnd
+        + QStringLiteral("is saving with the default Web page title") + LineEnd + LineEnd
+        + QStringLiteral("ie. ") + DefaultTitleMarker;
+}
+
+// The file's bytes: the text with one closing line end, in the window's encoding and line ends.
+// A text that Windows-1252 cannot hold is written as UTF-8 rather than lose characters.
+QByteArray fileContent(DocumentWindow& window, const QString& text)
+{
+    const QString closed = text.endsWith(LineEnd) ? text : text + LineEnd;
+    if (std::optional<QByteArray> bytes = encodeText(closed, window.encoding, window.lineEnds))
+        return *bytes;
+    window.encoding = TextEncoding::Utf8;
+    return *encodeText(closed, window.encoding, window.lineEnds);
+}
+
+// The name with its file name (never its folders) in lower case.
+QString lowercaseFileName(const QString& name)
+{
+    return folderPart(name) + fileNamePart(name).toLower();
+}
+
+void retitleTabs(Editor& editor, int slot, const QString& caption)
+{
+    for (TabEntry& tab : editor.state.documents.tabs) {
+        if (tab.slot == slot)
+            tab.caption = fileNamePart(caption);
+    }
+    RefreshTabs(editor);
+}
+
+QString askForName(Editor& editor, const QString& folder, const QString& proposed)
+{
+    return editor.ui.saveFileDialog({SaveDialogTitle, folder, proposed, WebDocumentFilter});
+}
+
+} // namespace
+
+bool isUntitled(const DocumentWindow& window)
+{
+    return window.caption().startsWith(UntitledMark);
+}
+
+bool WriteFile(Editor& editor, const QString& requested, bool chosenInDialog)
+{
+    ProgramState& state = editor.state;
+    DocumentWindow* window = ActiveWindow(editor);
+    if (!window)
+        return false;
+    EditPane& pane = window->paneFor(state.settings.WordWrap);
+    pane.setFocus();
+    const QString name = state.settings.LowercaseFilenames ? lowercaseFileName(requested) : requested;
+    const QString text = pane.text();
+    if (text.contains(DefaultTitleMarker, Qt::CaseInsensitive))
+        editor.ui.message(defaultTitleWarning(name));
+    if (text.isEmpty()) {
+        editor.ui.message(BlankPageMessage);
+        return false;
+    }
+    QString error;
+    {
+        BusyCursor busy(editor.ui);
+        const QByteArray bytes = fileContent(*window, text);
+        error = WriteWholeFile(name, bytes);
+        if (error.isEmpty() && state.settings.SaveBackup)
+            error = WriteWholeFile(name + BackupSuffix, bytes);
+    }
+    if (!error.isEmpty()) {
+        editor.ui.message(error, MessageIcon::Exclamation);
+        return false;
+    }
+    window->setCaption(name);
+    state.documents.slot(window->slot()).changed = false;
+    state.frame.setFileNamePanel(fileNamePart(name));
+    if (chosenInDialog)
+        FollowHtmlFolder(editor, folderPart(name));
+    return true;
+}
+
+void SaveActive(Editor& editor)
+{
+    ProgramState& state = editor.state;
+    DocumentWindow* window = ActiveWindow(editor);
+    if (!window)
+        return;
+    QDir::setCurrent(state.settings.HtmlFolder);
+    const bool untitled = isUntitled(*window);
+    const QString name = untitled ? askForName(editor, state.settings.HtmlFolder, StartupCaption) : window->caption();
+    if (name.isEmpty())
+        window->setCaption(StartupCaption);
+    else
+        WriteFile(editor, name, untitled);
+    state.frame.setFileNamePanel(fileNamePart(window->caption()));
+    state.frame.setCaption(ProgramTitle + u' ');
+    ShowActiveChangeState(editor);
+    retitleTabs(editor, window->slot(), window->caption());
+    LayoutBars(editor);
+}
+
+void SaveAs(Editor& editor)
+{
+    ProgramState& state = editor.state;
+    DocumentWindow* window = ActiveWindow(editor);
+    if (!window)
+        return;
+    const bool untitled = isUntitled(*window);
+    const QString folder = untitled ? state.settings.HtmlFolder : folderPart(window->caption());
+    const QString proposed = untitled ? StartupCaption : fileNamePart(window->caption());
+    const QString name = askForName(editor, folder, proposed);
+    if (!name.isEmpty())
+        WriteFile(editor, name, true);
+    else if (untitled)
+        window->setCaption(StartupCaption);
+    LayoutBars(editor);
+    retitleTabs(editor, window->slot(), window->caption());
+    ShowActiveChangeState(editor);
+}
+
+void SaveAll(Editor& editor)
+{
+    ProgramState& state = editor.state;
+    DocumentWindow* active = ActiveWindow(editor);
+    for (DocumentWindow* window : state.documents.openWindows()) {
+        ActivateDocumentWindow(editor, *window);
+        SaveActive(editor);
+    }
+    if (active && active->isOpen())
+        ActivateDocumentWindow(editor, *active);
+    LayoutBars(editor);
+}
+
+bool SavePrompt(Editor& editor, DocumentWindow& window)
+{
+    if (!editor.state.documents.slot(window.slot()).changed)
+        return true;
+    ActivateDocumentWindow(editor, window);
+    const QString question = QStringLiteral("The text in [") + window.caption() + QStringLiteral("] has changed.")
+        + LineEnd + QStringLiteral("Do you want to save the changes ?");
+    switch (editor.ui.message(question, MessageIcon::Exclamation, MessageButtons::YesNoCancel,
+                              editor.state.frame.caption())) {
+    case Answer::No:
+        return true;
+    case Answer::Yes: {
+        const bool untitled = isUntitled(window);
+        const QString name = untitled ? askForName(editor, editor.state.settings.HtmlFolder, StartupCaption.toLower())
+                                      : window.caption();
+        // A page that could not be written stays open: closing it would lose it.
+        return !name.isEmpty() && WriteFile(editor, name, untitled);
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace qhtml

@@ -1,0 +1,257 @@
+#include "app/buttonkeys.h"
+#include "documents/documentwindows.h"
+#include "documents/opendocument.h"
+#include "documents/savedocument.h"
+#include "testeditor.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace qhtml;
+using namespace qhtml::test;
+
+namespace {
+
+class OpenAndSave : public ::testing::Test
+{
+protected:
+    OpenAndSave() { t.state.settings.HtmlFolder = t.home.path(QStringLiteral("web/")); }
+
+    // A copy of a tests/data file in the HTML folder.
+    QString copyOfTestData(const QString& name)
+    {
+        const QString path = t.state.settings.HtmlFolder + name;
+        TestHome::write(path, TestHome::read(testData(name)));
+        return path;
+    }
+
+    // An untitled window whose page holds text.
+    DocumentWindow& typedPage(const QString& text)
+    {
+        DocumentWindow& window = t.openWindow();
+        t.pane().typeText(text);
+        return window;
+    }
+
+    TestEditor t;
+};
+
+TEST_F(OpenAndSave, OpeningAndSavingKeepsEveryByte)
+{
+    for (const char* name : {"utf8-page.htm", "cp1252-page.htm", "lf-page.htm", "utf8-bom-page.htm"}) {
+        SCOPED_TRACE(name);
+        const QString path = copyOfTestData(QString::fromLatin1(name));
+        ASSERT_TRUE(OpenFile(t.editor, path));
+        SaveActive(t.editor);
+        EXPECT_EQ(TestHome::read(path), TestHome::read(testData(QString::fromLatin1(name))));
+        EXPECT_FALSE(t.changed(t.state.documents.activeIndex));
+    }
+    EXPECT_TRUE(t.ui.messages.isEmpty());
+}
+
+TEST_F(OpenAndSave, AnOpenedFileTakesItsPathAsCaptionAndItsNameAsTab)
+{
+    const QString path = copyOfTestData(QStringLiteral("lf-page.htm"));
+    ASSERT_TRUE(OpenFile(t.editor, path));
+    DocumentWindow& window = *t.state.documents.window(1);
+    EXPECT_EQ(window.caption(), path);
+    EXPECT_EQ(t.state.frame.tabCaptions(), QStringList{QStringLiteral("lf-page.htm")});
+    EXPECT_EQ(t.pane().text(), QStringLiteral("<html>\r\n<p>Line feeds only</p>\r\n</html>\r\n"));
+    EXPECT_EQ(t.state.frame.changeLabel(), ChangeState::UnChanged);
+    EXPECT_TRUE(window.undoStack().isEmpty());
+}
+
+TEST_F(OpenAndSave, TheOpenDialogRefusesFilesOf65001BytesOrMore)
+{
+    // Three-byte characters keep 65000 bytes within what a pane holds.
+    const QString fits = t.home.path(QStringLiteral("web/fits.htm"));
+    QByteArray euros;
+    for (int i = 0; i < 21666; ++i)
+        euros += "\xE2\x82\xAC";
+    TestHome::write(fits, euros + "xx");
+    const QString tooLarge = t.home.path(QStringLiteral("web/large.htm"));
+    TestHome::write(tooLarge, QByteArray(65001, 'x'));
+
+    t.ui.answerFile(fits);
+    EXPECT_TRUE(OpenCommand(t.editor));
+    t.ui.answerFile(tooLarge);
+    EXPECT_FALSE(OpenCommand(t.editor));
+    EXPECT_EQ(t.ui.messageTexts(), QStringList{QStringLiteral("The file is too large to open.")});
+    EXPECT_EQ(t.state.documents.openCount(), 1);
+    EXPECT_EQ(t.ui.fileDialogs.first().title, QStringLiteral("Open Web Document"));
+    EXPECT_EQ(t.ui.fileDialogs.first().folder, t.state.settings.HtmlFolder);
+}
+
+TEST_F(OpenAndSave, FilesThatCannotGoIntoAPaneAreRefusedWithAMessage)
+{
+    struct Case
+    {
+        QString name;
+        QByteArray bytes;
+        QString message;
+    };
+    const QString folder = t.state.settings.HtmlFolder;
+    const Case cases[] = {
+        {QStringLiteral("missing.htm"), QByteArray(), QStringLiteral("Can't open file: ") + folder + "missing.htm"},
+        {QStringLiteral("picture.gif"), QByteArray("GIF89a\0\0\1", 9), folder + "picture.gif is not a text file."},
+        {QStringLiteral("long.htm"), QByteArray(30001, 'x'),
+         QStringLiteral("SORRY TEXT SPACE SHORTAGE\rSAVE WORK NOW!!!!\rAND CONTINUE EDITING IN A WORD PROCESSOR")},
+    };
+    for (const Case& c : cases) {
+        if (!c.bytes.isEmpty())
+            TestHome::write(folder + c.name, c.bytes);
+        t.ui.messages.clear();
+        EXPECT_FALSE(OpenFile(t.editor, folder + c.name));
+        EXPECT_EQ(t.ui.messageTexts(), QStringList{c.message});
+    }
+    EXPECT_EQ(t.state.documents.openCount(), 0);
+}
+
+TEST_F(OpenAndSave, AFileAlreadyOpenIsShownNotOpenedAgain)
+{
+    const QString path = copyOfTestData(QStringLiteral("lf-page.htm"));
+    ASSERT_TRUE(OpenFile(t.editor, path));
+    t.openWindow();
+    EXPECT_FALSE(OpenFile(t.editor, path));
+    EXPECT_EQ(t.ui.messages.size(), 1);
+    EXPECT_EQ(t.ui.messages.first().text, QStringLiteral("File already open"));
+    EXPECT_EQ(t.ui.messages.first().icon, MessageIcon::Critical);
+    EXPECT_EQ(t.state.documents.activeIndex, 1);
+    EXPECT_EQ(t.state.frame.currentTab(), 0);
+    // Another letter case is another file here.
+    const QString upper = t.state.settings.HtmlFolder + QStringLiteral("LF-PAGE.htm");
+    TestHome::write(upper, "<p>other</p>");
+    EXPECT_TRUE(OpenFile(t.editor, upper));
+}
+
+TEST_F(OpenAndSave, SavingWritesTheTextAndABackupWithOneClosingLineEnd)
+{
+    t.state.settings.LowercaseFilenames = true;
+    typedPage(QStringLiteral("<p>x</p>"));
+    const QString chosen = t.home.path(QStringLiteral("Site/Index.HTM"));
+    QDir().mkpath(t.home.path(QStringLiteral("Site")));
+    t.ui.answerFile(chosen);
+    SaveActive(t.editor);
+    const QString written = t.home.path(QStringLiteral("Site/index.htm"));
+    EXPECT_EQ(TestHome::read(written), QByteArray("<p>x</p>\r\n"));
+    EXPECT_EQ(TestHome::read(written + ".bak"), QByteArray("<p>x</p>\r\n"));
+    EXPECT_EQ(t.state.documents.window(1)->caption(), written);
+    EXPECT_EQ(t.state.frame.tabCaptions(), QStringList{QStringLiteral("index.htm")});
+    EXPECT_EQ(t.state.settings.HtmlFolder, t.home.path(QStringLiteral("Site/")));
+    EXPECT_FALSE(t.changed(1));
+    EXPECT_FALSE(t.state.frame.buttonEnabled(ButtonKey::Save));
+
+    SaveActive(t.editor);
+    EXPECT_EQ(TestHome::read(written), QByteArray("<p>x</p>\r\n"));
+}
+
+TEST_F(OpenAndSave, SavingWarnsOfTheDefaultTitleAndRefusesBlankPages)
+{
+    typedPage(QStringLiteral("<title>_www_page_title_</title>"));
+    const QString path = t.home.path(QStringLiteral("a.htm"));
+    EXPECT_TRUE(WriteFile(t.editor, path));
+    EXPECT_EQ(t.ui.messageTexts(),
+              QStringList{QStringLiteral("Document : ") + path
+                          + QStringLiteral("\r\n\r\nis saving with the default Web page title\r\n\r\nie. <TITLE>_WWW_PAGE_TITLE_</TITLE>")});
+
+    t.openWindow();
+    t.ui.messages.clear();
+    const QString blank = t.home.path(QStringLiteral("blank.htm"));
+    EXPECT_FALSE(WriteFile(t.editor, blank));
+    EXPECT_EQ(t.ui.messageTexts(), QStringList{QStringLiteral("Sorry can`t save blank pages")});
+    EXPECT_FALSE(QFile::exists(blank));
+}
+
+TEST_F(OpenAndSave, AFailedWriteLeavesTheOldFileWholeAndTheWindowChanged)
+{
+    const QString path = copyOfTestData(QStringLiteral("utf8-page.htm"));
+    const QByteArray before = TestHome::read(path);
+    ASSERT_TRUE(OpenFile(t.editor, path));
+    t.pane().setSelStart(t.pane().length());
+    t.pane().typeText(QString(200, u'y'));
+
+    // A file size limit makes every longer write fail, as a full disk would.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit small = previous;
+    small.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &small);
+    SaveActive(t.editor);
+    setrlimit(RLIMIT_FSIZE, &previous);
+
+    EXPECT_EQ(TestHome::read(path), before);
+    EXPECT_TRUE(t.changed(1));
+    ASSERT_EQ(t.ui.messages.size(), 1);
+    EXPECT_EQ(t.ui.messages.first().icon, MessageIcon::Exclamation);
+    EXPECT_FALSE(t.ui.messages.first().text.isEmpty());
+}
+
+TEST_F(OpenAndSave, CancellingTheSaveDialogOfAnUntitledWindowKeepsItUnsaved)
+{
+    typedPage(QStringLiteral("x"));
+    t.openWindow();
+    DocumentWindow& third = typedPage(QStringLiteral("y"));
+    EXPECT_EQ(third.caption(), QStringLiteral("Untitled.htm:3"));
+    t.ui.answerFile(QString());
+    SaveActive(t.editor);
+    EXPECT_EQ(third.caption(), QStringLiteral("Untitled.htm"));
+    EXPECT_TRUE(t.changed(3));
+}
+
+TEST_F(OpenAndSave, SaveAllAsksForANameForEachUntitledWindow)
+{
+    typedPage(QStringLiteral("a"));
+    typedPage(QStringLiteral("b"));
+    t.ui.answerFile(t.home.path(QStringLiteral("a.htm")));
+    t.ui.answerFile(t.home.path(QStringLiteral("b.htm")));
+    SaveAll(t.editor);
+    EXPECT_EQ(t.ui.fileDialogs.size(), 2);
+    EXPECT_EQ(TestHome::read(t.home.path(QStringLiteral("a.htm"))), QByteArray("a\r\n"));
+    EXPECT_EQ(TestHome::read(t.home.path(QStringLiteral("b.htm"))), QByteArray("b\r\n"));
+    EXPECT_EQ(t.state.documents.activeIndex, 2);
+}
+
+TEST_F(OpenAndSave, TheSaveQuestionOnClosing)
+{
+    const QString path = copyOfTestData(QStringLiteral("lf-page.htm"));
+    struct Case
+    {
+        Answer answer;
+        bool closes;
+        bool written;
+    };
+    for (const Case c : {Case{Answer::Yes, true, true}, Case{Answer::No, true, false}, Case{Answer::Cancel, false, false}}) {
+        TestEditor fresh;
+        fresh.state.settings.SaveBackup = false;
+        ASSERT_TRUE(OpenFile(fresh.editor, path));
+        fresh.pane().setSelStart(0);
+        fresh.pane().typeText(QStringLiteral("!"));
+        fresh.ui.answer({c.answer});
+        EXPECT_EQ(CloseActiveWindow(fresh.editor), c.closes);
+        EXPECT_EQ(fresh.state.documents.openCount(), c.closes ? 0 : 1);
+        EXPECT_EQ(TestHome::read(path).startsWith('!'), c.written);
+        ASSERT_EQ(fresh.ui.messages.size(), 1);
+        EXPECT_EQ(fresh.ui.messages.first().text,
+                  QStringLiteral("The text in [") + path + QStringLiteral("] has changed.\r\nDo you want to save the changes ?"));
+        EXPECT_EQ(fresh.ui.messages.first().buttons, MessageButtons::YesNoCancel);
+        TestHome::write(path, TestHome::read(testData(QStringLiteral("lf-page.htm"))));
+    }
+}
+
+TEST_F(OpenAndSave, ClosingAllStopsAtTheFirstWindowThatStaysOpen)
+{
+    typedPage(QStringLiteral("a"));
+    typedPage(QStringLiteral("b"));
+    t.openWindow();
+    t.ui.answer({Answer::Cancel});
+    EXPECT_FALSE(CloseAllWindows(t.editor));
+    EXPECT_EQ(t.state.documents.openCount(), 2);
+}
+
+} // namespace
