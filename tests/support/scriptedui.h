@@ -21,6 +21,12 @@ public:
     std::optional<ColourNumber> pickColour(ColourNumber start) override;
     QString clipboardText() override { return clipboard; }
     void setClipboardText(const QString& text) override { clipboard = text; }
+    void showAboutBox() override { ++aboutBoxes; }
+    bool showWelcomeTips(bool) override
+    {
+        ++welcomeTips;
+        return keepWelcomeTips;
+    }
     void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
 
     // The answers to the next questions, in order.
@@ -37,6 +43,9 @@ public:
     QList<ColourNumber> colourDialogStarts;
     QString clipboard;
     int busyDepth = 0;
+    int aboutBoxes = 0;
+    int welcomeTips = 0;
+    bool keepWelcomeTips = true; // the welcome tips' "show at start-up" box as the person leaves it
 
     // The texts of the messages shown so far.
     QStringList messageTexts() const;

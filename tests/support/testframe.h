@@ -5,6 +5,7 @@
 #include "documents/memorypane.h"
 
 #include <map>
+#include <optional>
 
 namespace qhtml::test {
 
@@ -49,12 +50,14 @@ public:
     QSize screenSize() const override { return screen; }
     void maximizeMainWindow() override { mainWindowMaximized = true; }
     void setExtrasBarVisible(bool visible) override { extrasBarVisible = visible; }
+    void arrangeWindows(Arrangement arrangement) override { lastArrangement = arrangement; }
 
     // The views of the open windows, by slot.
     std::map<int, MemoryView*> views;
     bool mainWindowVisible = false;
     bool extrasBarVisible = false;
     bool mainWindowMaximized = false;
+    std::optional<Arrangement> lastArrangement;
     WindowGeometry geometry{0, 0, 6000, 9000}; // twips: 400 x 600 pixels at 96 dpi
     QSize screen{19200, 14400};                // 1280 x 960 pixels
 };

@@ -3,6 +3,8 @@
 #include "app/buttonkeys.h"
 #include "app/editor.h"
 #include "app/programstate.h"
+#include "documents/activepane.h"
+#include "documents/documentwindows.h"
 
 namespace qhtml {
 
@@ -56,7 +58,34 @@ void TabSelected(Editor& editor, int p)
 
 void LayoutBars(Editor& editor)
 {
-    editor.state.frame.setToolbarVisible(editor.state.settings.ShowToolbar);
+    const AppSettings& settings = editor.state.settings;
+    editor.state.frame.setBarPlacement(settings.ToolbarPosition == 1, settings.TabBarPosition == 1);
+    editor.state.frame.setToolbarVisible(settings.ShowToolbar);
+}
+
+void ToggleToolbar(Editor& editor, bool on)
+{
+    editor.state.settings.ShowToolbar = on;
+    LayoutBars(editor);
+}
+
+void ArrangeWindows(Editor& editor, Arrangement arrangement)
+{
+    editor.frame.arrangeWindows(arrangement);
+    if (DocumentWindow* active = ActiveWindow(editor))
+        ActivateDocumentWindow(editor, *active);
+}
+
+void MaximizeWebDocument(Editor& editor)
+{
+    if (DocumentWindow* active = ActiveWindow(editor))
+        active->view().maximize();
+}
+
+void MinimizeAll(Editor& editor)
+{
+    for (DocumentWindow* window : editor.state.documents.openWindows())
+        window->view().minimize();
 }
 
 } // namespace qhtml

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/mainframe.h"
+
 #include <QString>
 
 namespace qhtml {
@@ -20,7 +22,15 @@ void SelectTabOf(Editor& editor, int slot);
 // is changing the tabs.
 void TabSelected(Editor& editor, int p);
 
-// Shows or hides the toolbar strip as ShowToolbar says.
+// Places the toolbar strip and the tab strip (ToolbarPosition, TabBarPosition) and shows the
+// toolbar strip as ShowToolbar says.
 void LayoutBars(Editor& editor);
+// "&Toolbar" (F5): the toolbar strip on or off.
+void ToggleToolbar(Editor& editor, bool on);
+
+// The Window menu.
+void ArrangeWindows(Editor& editor, Arrangement arrangement);
+void MaximizeWebDocument(Editor& editor);
+void MinimizeAll(Editor& editor);
 
 } // namespace qhtml

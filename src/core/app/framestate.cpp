@@ -56,4 +56,13 @@ void FrameState::setToolbarVisible(bool visible)
     Q_EMIT toolbarVisibleChanged(visible);
 }
 
+void FrameState::setBarPlacement(bool toolbarAtTop, bool tabsAtTop)
+{
+    if (m_toolbarAtTop == toolbarAtTop && m_tabsAtTop == tabsAtTop)
+        return;
+    m_toolbarAtTop = toolbarAtTop;
+    m_tabsAtTop = tabsAtTop;
+    Q_EMIT barPlacementChanged();
+}
+
 } // namespace qhtml

@@ -38,6 +38,12 @@ public:
     bool toolbarVisible() const { return m_toolbarVisible; }
     void setToolbarVisible(bool visible);
 
+    // Where the toolbar strip and the tab strip stand: at the top of the documents or below them.
+    // The tab strip is always the bar nearest the documents.
+    bool toolbarAtTop() const { return m_toolbarAtTop; }
+    bool tabsAtTop() const { return m_tabsAtTop; }
+    void setBarPlacement(bool toolbarAtTop, bool tabsAtTop);
+
 Q_SIGNALS:
     void changeLabelChanged(const QString& text);
     void fileNamePanelChanged(const QString& text);
@@ -46,6 +52,7 @@ Q_SIGNALS:
     void tabsChanged();
     void currentTabChanged(int index);
     void toolbarVisibleChanged(bool visible);
+    void barPlacementChanged();
 
 private:
     QString m_changeLabel;
@@ -55,6 +62,8 @@ private:
     QStringList m_tabCaptions{QString()};
     int m_currentTab = 0;
     bool m_toolbarVisible = false;
+    bool m_toolbarAtTop = true;
+    bool m_tabsAtTop = false;
 };
 
 } // namespace qhtml

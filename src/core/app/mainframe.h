@@ -10,6 +10,9 @@ namespace qhtml {
 
 class DocumentView;
 
+// How the Window menu lays out the document windows.
+enum class Arrangement { Cascade, TileHorizontal, TileVertical, ArrangeIcons };
+
 // The main window (frmMDI) as the program drives it: the home of the document windows.
 class MainFrame
 {
@@ -24,6 +27,7 @@ public:
     virtual void setMainWindowGeometry(const WindowGeometry& geometry) = 0;
     virtual QSize screenSize() const = 0;
     virtual void maximizeMainWindow() = 0;
+    virtual void arrangeWindows(Arrangement arrangement) = 0;
     // Hides or shows again the floating extras tag bar.
     virtual void setExtrasBarVisible(bool visible) = 0;
 };

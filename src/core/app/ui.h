@@ -53,6 +53,10 @@ public:
     // The clipboard's plain text.
     virtual QString clipboardText() = 0;
     virtual void setClipboardText(const QString& text) = 0;
+    // The About box, modal.
+    virtual void showAboutBox() = 0;
+    // The welcome tips, modal; gives whether they are to be shown at the next start.
+    virtual bool showWelcomeTips(bool showAtStartup) = 0;
     // The hourglass pointer; calls nest.
     virtual void setBusy(bool busy) = 0;
 

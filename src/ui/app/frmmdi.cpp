@@ -1,19 +1,22 @@
 #include "app/frmmdi.h"
 
+#include "app/documentmenus.h"
 #include "app/framecommands.h"
 #include "app/programstate.h"
 #include "app/startup.h"
+#include "app/statusbarpanels.h"
+#include "app/statuspanels.h"
 #include "app/twips.h"
-#include "colouring/colourview.h"
+#include "app/windowarranger.h"
 #include "documents/activepane.h"
 #include "documents/documentwindows.h"
 #include "documents/frmnotepad.h"
 #include "documents/notepadview.h"
-#include "documents/undo.h"
-#include "tags/markers.h"
+#include "documents/panewidget.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QLabel>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -42,16 +45,18 @@ frmMDI::frmMDI(ProgramState& state, Ui& ui, QWidget* parent)
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(state.frame.caption());
     createCentralArea();
-    createStatusBar();
-    createActions();
-    createMenus();
+    m_panels = new StatusBarPanels(*statusBar());
+    connect(m_panels, &StatusBarPanels::panelClicked, this, [this](int panel) { StatusPanelClicked(m_editor, panel); });
+    m_menus = new DocumentMenus(m_editor, *menuBar(), *this, [this] { exitAtOnce(); });
     bindFrameState();
-    updateDocumentMenus();
+    placeBars();
+    qApp->installEventFilter(this);
 }
 
 // The document windows go with the main window; their going must not reach the program any more.
 frmMDI::~frmMDI()
 {
+    qApp->removeEventFilter(this);
     disconnect(m_mdiArea, nullptr, this, nullptr);
     disconnect(m_tabBar, nullptr, this, nullptr);
 }
@@ -59,106 +64,66 @@ frmMDI::~frmMDI()
 void frmMDI::createCentralArea()
 {
     auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    m_centralLayout = new QVBoxLayout(central);
+    m_centralLayout->setContentsMargins(0, 0, 0, 0);
+    m_centralLayout->setSpacing(0);
+    m_toolbarStrip = new QWidget(central);
+    m_toolbarStrip->setObjectName(QStringLiteral("ToolbarStrip"));
+    m_toolbarStrip->installEventFilter(this);
     m_mdiArea = new QMdiArea(central);
     m_mdiArea->setBackground(palette().dark());
     m_tabBar = new QTabBar(central);
     m_tabBar->setObjectName(QStringLiteral("TabStrip"));
     m_tabBar->setExpanding(false);
     m_tabBar->setDrawBase(false);
-    layout->addWidget(m_mdiArea, 1);
-    layout->addWidget(m_tabBar);
     setCentralWidget(central);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &frmMDI::subWindowActivated);
     connect(m_tabBar, &QTabBar::currentChanged, this, [this](int p) { TabSelected(m_editor, p); });
 }
 
-void frmMDI::createStatusBar()
+// Top to bottom: the toolbar strip when at the top, the tab strip when at the top, the documents,
+// the tab strip when at the bottom, the toolbar strip when at the bottom.
+void frmMDI::placeBars()
 {
-    m_changePanel = new QLabel(this);
-    m_fileNamePanel = new QLabel(this);
-    m_changePanel->setMinimumWidth(90);
-    statusBar()->addWidget(m_changePanel);
-    statusBar()->addWidget(m_fileNamePanel, 1);
+    const FrameState& frame = m_editor.state.frame;
+    for (QWidget* bar : {m_toolbarStrip, static_cast<QWidget*>(m_tabBar), static_cast<QWidget*>(m_mdiArea)})
+        m_centralLayout->removeWidget(bar);
+    if (frame.toolbarAtTop())
+        m_centralLayout->addWidget(m_toolbarStrip);
+    if (frame.tabsAtTop())
+        m_centralLayout->addWidget(m_tabBar);
+    m_centralLayout->addWidget(m_mdiArea, 1);
+    if (!frame.tabsAtTop())
+        m_centralLayout->addWidget(m_tabBar);
+    if (!frame.toolbarAtTop())
+        m_centralLayout->addWidget(m_toolbarStrip);
+    m_toolbarStrip->setVisible(frame.toolbarVisible());
 }
 
-QAction* frmMDI::addCommand(QMenu* menu, const QString& text, const QKeySequence& shortcut,
-                            const std::function<void()>& command)
+void frmMDI::showTabs()
 {
-    QAction* action = menu->addAction(text);
-    action->setShortcut(shortcut);
-    connect(action, &QAction::triggered, this, command);
-    return action;
-}
-
-void frmMDI::createActions()
-{
-}
-
-void frmMDI::createMenus()
-{
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    addCommand(file, QStringLiteral("Cl&ose"), QKeySequence(), [this] { CloseActiveWindow(m_editor); });
-    file->addSeparator();
-    addCommand(file, QStringLiteral("E&xit"), QKeySequence(), [this] { close(); });
-
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    m_undoAction = addCommand(edit, QStringLiteral("&Undo"), QKeySequence::Undo, [this] { UndoLast(m_editor); });
-    m_redoAction = addCommand(edit, QStringLiteral("&Redo"), QKeySequence(), [this] { RedoLast(m_editor); });
-
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    addCommand(view, QStringLiteral("&Colour HTML View"), Qt::Key_F12, [this] { ColourHtml(m_editor); });
-    addCommand(view, QStringLiteral("&Plain Colour View"), Qt::Key_F11, [this] {
-        m_editor.state.tags.WizardResult() = Marker::PlainViewRequest;
-        RefreshColouring(m_editor);
-    });
-
-    m_windowMenu = menuBar()->addMenu(QStringLiteral("&Window"));
-    connect(m_windowMenu, &QMenu::aboutToShow, this, &frmMDI::fillWindowMenu);
-    m_documentMenus = {file, edit, view, m_windowMenu};
-
-    QMenu* frameFile = menuBar()->addMenu(QStringLiteral("&File"));
-    addCommand(frameFile, QStringLiteral("E&xit"), QKeySequence(), [this] {
-        m_exitAtOnce = true;
-        close();
-    });
-    m_frameMenus = {frameFile};
-}
-
-void frmMDI::fillWindowMenu()
-{
-    m_windowMenu->clear();
-    addCommand(m_windowMenu, QStringLiteral("&Cascade"), QKeySequence(), [this] { m_mdiArea->cascadeSubWindows(); });
-    addCommand(m_windowMenu, QStringLiteral("&Close All"), QKeySequence(), [this] { CloseAllWindows(m_editor); });
-    m_windowMenu->addSeparator();
-    int number = 1;
-    for (DocumentWindow* window : m_editor.state.documents.openWindows()) {
-        QAction* item = addCommand(m_windowMenu, QStringLiteral("&%1 %2").arg(number++).arg(window->caption()),
-                                   QKeySequence(), [this, window] { ActivateDocumentWindow(m_editor, *window); });
-        item->setCheckable(true);
-        item->setChecked(window->slot() == m_editor.state.documents.activeIndex);
-    }
+    const QSignalBlocker blocker(m_tabBar);
+    const QStringList& captions = m_editor.state.frame.tabCaptions();
+    while (m_tabBar->count() > captions.size())
+        m_tabBar->removeTab(m_tabBar->count() - 1);
+    while (m_tabBar->count() < captions.size())
+        m_tabBar->addTab(QString());
+    for (int p = 0; p < captions.size(); ++p)
+        m_tabBar->setTabText(p, captions.at(p));
+    m_tabBar->setCurrentIndex(m_editor.state.frame.currentTab());
 }
 
 void frmMDI::bindFrameState()
 {
     FrameState& frame = m_editor.state.frame;
-    connect(&frame, &FrameState::changeLabelChanged, m_changePanel, &QLabel::setText);
-    connect(&frame, &FrameState::fileNamePanelChanged, m_fileNamePanel, &QLabel::setText);
+    connect(&frame, &FrameState::changeLabelChanged, m_panels, &StatusBarPanels::setChangeState);
+    connect(&frame, &FrameState::fileNamePanelChanged, m_panels, &StatusBarPanels::setFileName);
     connect(&frame, &FrameState::captionChanged, this, &QWidget::setWindowTitle);
+    connect(&frame, &FrameState::toolbarVisibleChanged, m_toolbarStrip, &QWidget::setVisible);
+    connect(&frame, &FrameState::barPlacementChanged, this, &frmMDI::placeBars);
     connect(&frame, &FrameState::tabsChanged, this, [this] {
-        const QSignalBlocker blocker(m_tabBar);
-        const QStringList& captions = m_editor.state.frame.tabCaptions();
-        while (m_tabBar->count() > captions.size())
-            m_tabBar->removeTab(m_tabBar->count() - 1);
-        while (m_tabBar->count() < captions.size())
-            m_tabBar->addTab(QString());
-        for (int p = 0; p < captions.size(); ++p)
-            m_tabBar->setTabText(p, captions.at(p));
-        m_tabBar->setCurrentIndex(m_editor.state.frame.currentTab());
-        updateDocumentMenus();
+        showTabs();
+        updateMenus();
     });
     connect(&frame, &FrameState::currentTabChanged, this, [this](int p) {
         const QSignalBlocker blocker(m_tabBar);
@@ -166,16 +131,9 @@ void frmMDI::bindFrameState()
     });
 }
 
-void frmMDI::updateDocumentMenus()
+void frmMDI::updateMenus()
 {
-    const bool documentsOpen = m_editor.state.documents.openCount() > 0;
-    for (QMenu* menu : std::as_const(m_documentMenus))
-        menu->menuAction()->setVisible(documentsOpen);
-    for (QMenu* menu : std::as_const(m_frameMenus))
-        menu->menuAction()->setVisible(!documentsOpen);
-    DocumentWindow* active = ActiveWindow(m_editor);
-    m_undoAction->setEnabled(active && active->undoItemEnabled());
-    m_redoAction->setEnabled(active && active->redoItemEnabled());
+    m_menus->update();
 }
 
 std::unique_ptr<DocumentView> frmMDI::createDocumentView(int slot)
@@ -194,10 +152,9 @@ void frmMDI::subWindowActivated(QMdiSubWindow* subWindow)
     if (const int slot = slotOf(subWindow)) {
         WindowActivated(m_editor, slot);
         if (DocumentWindow* window = m_editor.state.documents.window(slot))
-            connect(window, &DocumentWindow::menuStateChanged, this, &frmMDI::updateDocumentMenus,
-                    Qt::UniqueConnection);
+            connect(window, &DocumentWindow::menuStateChanged, this, &frmMDI::updateMenus, Qt::UniqueConnection);
     }
-    updateDocumentMenus();
+    updateMenus();
 }
 
 void frmMDI::setMainWindowVisible(bool visible)
@@ -230,20 +187,45 @@ void frmMDI::maximizeMainWindow()
     showMaximized();
 }
 
+void frmMDI::arrangeWindows(Arrangement arrangement)
+{
+    arrangeSubWindows(*m_mdiArea, arrangement);
+}
+
 void frmMDI::setExtrasBarVisible(bool)
 {
 }
 
-// A document window's close box asks the program first: its save question may keep it open.
 bool frmMDI::eventFilter(QObject* watched, QEvent* event)
 {
+    // A document window's close box asks the program first: its save question may keep it open.
     if (event->type() == QEvent::Close && slotOf(watched)) {
         event->ignore();
         RequestClose(m_editor, slotOf(watched));
-        updateDocumentMenus();
+        updateMenus();
         return true;
     }
+    // A click on the toolbar strip's empty space gives the page the keyboard back.
+    if (watched == m_toolbarStrip && event->type() == QEvent::MouseButtonRelease)
+        FocusVisiblePane(m_editor);
+    // The keyboard panels follow what the keys show: the letter case typed, the Insert key.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        if (text.size() == 1 && text.front().isLetter() && text.front().toUpper() != text.front().toLower()) {
+            const bool shifted = key->modifiers().testFlag(Qt::ShiftModifier);
+            m_panels->setCapsLock(text.front().isUpper() != shifted);
+        }
+        if (auto* pane = qobject_cast<PaneWidget*>(watched); pane && key->key() == Qt::Key_Insert)
+            m_panels->setOverwrite(!pane->overwriteMode());
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMDI::exitAtOnce()
+{
+    m_exitAtOnce = true;
+    close();
 }
 
 void frmMDI::closeEvent(QCloseEvent* event)
@@ -254,6 +236,7 @@ void frmMDI::closeEvent(QCloseEvent* event)
     }
     if (!CloseAllWindows(m_editor)) {
         event->ignore();
+        updateMenus();
         return;
     }
     RunShutdown(m_editor);

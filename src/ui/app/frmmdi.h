@@ -5,19 +5,18 @@
 
 #include <QMainWindow>
 
-class QAction;
-class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
-class QMenu;
 class QTabBar;
+class QVBoxLayout;
 
 namespace qhtml {
 
-class frmNotePad;
+class DocumentMenus;
+class StatusBarPanels;
 
-// The main window: the document windows, the tab strip, the status bar and the menus. It shows
-// what FrameState holds and hands every command to the program's logic.
+// The main window: the document windows, the toolbar strip, the tab strip, the status bar and the
+// menus. It shows what FrameState holds and hands every command to the program's logic.
 class frmMDI : public QMainWindow, public MainFrame
 {
     Q_OBJECT
@@ -29,6 +28,8 @@ public:
     Editor& editor() { return m_editor; }
     QMdiArea& mdiArea() const { return *m_mdiArea; }
     QTabBar& tabBar() const { return *m_tabBar; }
+    QWidget& toolbarStrip() const { return *m_toolbarStrip; }
+    StatusBarPanels& statusPanels() const { return *m_panels; }
 
     std::unique_ptr<DocumentView> createDocumentView(int slot) override;
     void setMainWindowVisible(bool visible) override;
@@ -36,6 +37,7 @@ public:
     void setMainWindowGeometry(const WindowGeometry& geometry) override;
     QSize screenSize() const override;
     void maximizeMainWindow() override;
+    void arrangeWindows(Arrangement arrangement) override;
     void setExtrasBarVisible(bool visible) override;
 
 protected:
@@ -44,26 +46,20 @@ protected:
 
 private:
     void createCentralArea();
-    void createStatusBar();
-    void createActions();
-    void createMenus();
     void bindFrameState();
-    QAction* addCommand(QMenu* menu, const QString& text, const QKeySequence& shortcut,
-                        const std::function<void()>& command);
+    void placeBars();
+    void showTabs();
     void subWindowActivated(QMdiSubWindow* subWindow);
-    void updateDocumentMenus();
-    void fillWindowMenu();
+    void updateMenus();
+    void exitAtOnce();
 
     Editor m_editor;
+    QVBoxLayout* m_centralLayout = nullptr;
+    QWidget* m_toolbarStrip = nullptr;
     QMdiArea* m_mdiArea = nullptr;
     QTabBar* m_tabBar = nullptr;
-    QLabel* m_changePanel = nullptr;
-    QLabel* m_fileNamePanel = nullptr;
-    QList<QMenu*> m_documentMenus;
-    QList<QMenu*> m_frameMenus;
-    QMenu* m_windowMenu = nullptr;
-    QAction* m_undoAction = nullptr;
-    QAction* m_redoAction = nullptr;
+    StatusBarPanels* m_panels = nullptr;
+    DocumentMenus* m_menus = nullptr;
     bool m_exitAtOnce = false;
 };
 

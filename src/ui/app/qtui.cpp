@@ -1,6 +1,8 @@
 #include "app/qtui.h"
 
+#include "app/aboutbox.h"
 #include "app/filefilter.h"
+#include "app/welcometips.h"
 #include "app/qtcolours.h"
 
 #include <QApplication>
@@ -117,6 +119,19 @@ QString QtUi::clipboardText()
 void QtUi::setClipboardText(const QString& text)
 {
     QApplication::clipboard()->setText(text);
+}
+
+void QtUi::showAboutBox()
+{
+    AboutBox box(m_parent);
+    box.exec();
+}
+
+bool QtUi::showWelcomeTips(bool showAtStartup)
+{
+    WelcomeTips tips(showAtStartup, m_parent);
+    tips.exec();
+    return tips.showAtStartup();
 }
 
 void QtUi::setBusy(bool busy)

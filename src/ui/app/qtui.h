@@ -20,6 +20,8 @@ public:
     std::optional<ColourNumber> pickColour(ColourNumber start) override;
     QString clipboardText() override;
     void setClipboardText(const QString& text) override;
+    void showAboutBox() override;
+    bool showWelcomeTips(bool showAtStartup) override;
     void setBusy(bool busy) override;
 
 private:

@@ -49,6 +49,11 @@ void PaneWidget::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {
+        setOverwriteMode(!overwriteMode());
+        event->accept();
+        return;
+    }
     // A line end is always a new line, never the soft line break of Shift+Return.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() != Qt::NoModifier) {
         QKeyEvent plain(event->type(), event->key(), Qt::NoModifier, event->text());

@@ -4,6 +4,7 @@
 #include "documents/activepane.h"
 #include "documents/documentcontroller.h"
 #include "documents/frmnotepad.h"
+#include "documents/opendocument.h"
 #include "documents/panewidget.h"
 #include "scriptedui.h"
 #include "testhome.h"
@@ -92,6 +93,57 @@ TEST_F(MainWindow, OpensTheFileNamedOnTheCommandLine)
     EXPECT_EQ(window.mdiArea().activeSubWindow()->windowTitle(), path);
     EXPECT_EQ(window.tabBar().tabText(0), QStringLiteral("page.htm"));
     EXPECT_EQ(activeWidget().textCursor().position(), activeWidget().toPlainText().size());
+}
+
+TEST_F(MainWindow, ClosingTheMiddleOfThreeWindowsShiftsTheTabs)
+{
+    start();
+    for (const char* name : {"a.htm", "b.htm"}) {
+        const QString path = home.path(QString::fromLatin1(name));
+        TestHome::write(path, "<p>x</p>");
+        ASSERT_TRUE(OpenFile(window.editor(), path));
+    }
+    QApplication::processEvents();
+    ASSERT_EQ(window.tabBar().count(), 3);
+    window.tabBar().setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(window.mdiArea().activeSubWindow()->windowTitle(), home.path(QStringLiteral("a.htm")));
+
+    window.mdiArea().activeSubWindow()->close();
+    QApplication::processEvents();
+    ASSERT_EQ(window.tabBar().count(), 2);
+    EXPECT_EQ(window.tabBar().tabText(0), QStringLiteral("Untitled.htm"));
+    EXPECT_EQ(window.tabBar().tabText(1), QStringLiteral("b.htm"));
+    EXPECT_EQ(window.tabBar().currentIndex(), 1);
+    EXPECT_EQ(window.mdiArea().activeSubWindow()->windowTitle(), home.path(QStringLiteral("b.htm")));
+    EXPECT_EQ(window.mdiArea().subWindowList().size(), 2);
+}
+
+TEST_F(MainWindow, F5TwiceRestoresTheToolbarAndItsCheckMark)
+{
+    start();
+    auto* toolbar = window.findChild<QAction*>(QStringLiteral("&Toolbar"));
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_TRUE(window.toolbarStrip().isVisibleTo(&window));
+    toolbar->trigger();
+    EXPECT_FALSE(window.toolbarStrip().isVisibleTo(&window));
+    EXPECT_FALSE(toolbar->isChecked());
+    toolbar->trigger();
+    EXPECT_TRUE(window.toolbarStrip().isVisibleTo(&window));
+    EXPECT_TRUE(toolbar->isChecked());
+    EXPECT_TRUE(state.settings.ShowToolbar);
+}
+
+TEST_F(MainWindow, TheBarsFollowTheirPositions)
+{
+    state.settings.TabBarPosition = 1;
+    state.settings.ToolbarPosition = 2;
+    start();
+    const int tabs = window.tabBar().mapTo(&window, QPoint()).y();
+    const int documents = window.mdiArea().mapTo(&window, QPoint()).y();
+    const int toolbar = window.toolbarStrip().mapTo(&window, QPoint()).y();
+    EXPECT_LT(tabs, documents);
+    EXPECT_GT(toolbar, documents);
 }
 
 } // namespace

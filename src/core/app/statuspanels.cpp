@@ -1,0 +1,70 @@
+#include "app/statuspanels.h"
+
+#include "app/editor.h"
+#include "app/ui.h"
+#include "documents/undo.h"
+#include "tags/tagprimitives.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace qhtml {
+
+namespace {
+
+struct DesktopTool
+{
+    const char* program;
+    const char* argument;
+};
+
+// The date and time settings of the desktops we know, first found wins.
+constexpr DesktopTool DateTimeSettings[] = {
+    {"gnome-control-center", "datetime"},
+    {"systemsettings", "kcm_clock"},
+    {"kcmshell5", "kcm_clock"},
+    {"cinnamon-settings", "calendar"},
+    {"xfce4-datetime-settings", nullptr},
+    {"time-admin", nullptr},
+};
+
+void openDateTimeSettings()
+{
+    for (const DesktopTool& tool : DateTimeSettings) {
+        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool.program));
+        if (program.isEmpty())
+            continue;
+        QStringList arguments;
+        if (tool.argument)
+            arguments << QString::fromLatin1(tool.argument);
+        QProcess::startDetached(program, arguments);
+        return;
+    }
+}
+
+} // namespace
+
+void ShowAboutBox(Editor& editor)
+{
+    TakeSnapshot(editor);
+    ExtrasBarForModal(editor, false);
+    editor.ui.showAboutBox();
+    ExtrasBarForModal(editor, true);
+}
+
+void StatusPanelClicked(Editor& editor, int panel)
+{
+    switch (panel) {
+    case StatusPanel::About:
+        ShowAboutBox(editor);
+        break;
+    case StatusPanel::Date:
+    case StatusPanel::Time:
+        openDateTimeSettings();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace qhtml
