@@ -14,79 +14,105 @@ ColourScheme ColourScheme::from(const AppSettings& settings)
 
 namespace {
 
-constexpr ColourNumber Unpainted = 0xFFFFFFFF;
+// What each character is painted as, one byte per character; the colours come from the scheme.
+enum Paint : unsigned char { Unpainted, Normal, Tag, Container, Error, Comment };
 
-// For every position, where the next occurrence of c at or after it stands (or -1).
-std::vector<int> nextOccurrences(const QString& text, QChar c)
+ColourNumber colourOf(Paint paint, const ColourScheme& scheme)
 {
-    std::vector<int> next(text.size() + 1, -1);
-    for (qsizetype i = text.size() - 1; i >= 0; --i)
-        next[i] = text.at(i) == c ? int(i) : next[i + 1];
-    return next;
+    switch (paint) {
+    case Tag:
+        return scheme.tag;
+    case Container:
+        return scheme.container;
+    case Error:
+        return scheme.error;
+    case Comment:
+        return scheme.comment;
+    default:
+        return scheme.normal;
+    }
 }
 
 class Painter
 {
 public:
-    Painter(int rangeStart, int rangeEnd, ColourNumber normal)
-        : m_start(rangeStart), m_colours(rangeEnd - rangeStart, normal)
+    Painter(int rangeStart, int rangeEnd) : m_start(rangeStart), m_paints(rangeEnd - rangeStart, Normal) {}
+
+    void paint(int from, int to, Paint paint) // to is inclusive
     {
+        if (to - m_start >= int(m_paints.size()))
+            m_paints.resize(to - m_start + 1, Unpainted);
+        std::fill(m_paints.begin() + (from - m_start), m_paints.begin() + (to - m_start + 1), paint);
     }
 
-    void paint(int from, int to, ColourNumber colour) // to is inclusive
-    {
-        if (to - m_start >= int(m_colours.size()))
-            m_colours.resize(to - m_start + 1, Unpainted);
-        std::fill(m_colours.begin() + (from - m_start), m_colours.begin() + (to - m_start + 1), colour);
-    }
-
-    std::vector<ColourRun> runs() const
+    std::vector<ColourRun> runs(const ColourScheme& scheme) const
     {
         std::vector<ColourRun> result;
-        for (int i = 0; i < int(m_colours.size()); ++i) {
-            const ColourNumber colour = m_colours[i];
-            if (colour == Unpainted)
-                continue;
-            if (!result.empty() && result.back().colour == colour
-                && result.back().start + result.back().length == m_start + i)
-                ++result.back().length;
-            else
-                result.push_back({m_start + i, 1, colour});
+        for (int i = 0; i < int(m_paints.size());) {
+            const Paint paint = m_paints[i];
+            int end = i + 1;
+            while (end < int(m_paints.size()) && m_paints[end] == paint)
+                ++end;
+            if (paint != Unpainted)
+                result.push_back({m_start + i, end - i, colourOf(paint, scheme)});
+            i = end;
         }
         return result;
     }
 
 private:
     int m_start;
-    std::vector<ColourNumber> m_colours;
+    std::vector<Paint> m_paints;
 };
 
-void tagPass(const QString& text, int rangeStart, int lastOpener, const ColourScheme& scheme, Painter& painter)
+// Finds the next occurrence of a character at or after a position that only ever moves forward,
+// so that a whole pass reads the text once.
+class ForwardFinder
 {
-    const std::vector<int> nextOpen = nextOccurrences(text, u'<');
-    const std::vector<int> nextClose = nextOccurrences(text, u'>');
-    int at = nextOpen[rangeStart];
+public:
+    ForwardFinder(const QString& text, QChar wanted) : m_text(text), m_wanted(wanted) {}
+
+    int from(int position)
+    {
+        if (m_found >= position || m_found == NotFound)
+            return m_found >= position ? m_found : NotFound;
+        m_found = int(m_text.indexOf(m_wanted, position));
+        return m_found;
+    }
+
+private:
+    static constexpr int NotFound = -1;
+    const QString& m_text;
+    QChar m_wanted;
+    int m_found = -2; // not searched yet
+};
+
+void tagPass(const QString& text, int rangeStart, int lastOpener, Painter& painter)
+{
+    ForwardFinder opens(text, u'<');
+    ForwardFinder closes(text, u'>');
+    int at = opens.from(rangeStart);
     while (at >= 0 && at < lastOpener) {
-        const int close = nextClose[at + 1];
-        const int open = nextOpen[at + 1];
+        const int close = closes.from(at + 1);
+        const int open = opens.from(at + 1);
         int resume = at + 1;
         if (at + 1 < text.size() && text.at(at + 1) == u'!') {
             if (close >= 0) {
-                painter.paint(at, close, scheme.comment);
+                painter.paint(at, close, Comment);
                 resume = close + 1;
             }
         } else if (close >= 0 && open >= 0 && open < close) {
-            painter.paint(at, open - 1, scheme.error);
+            painter.paint(at, open - 1, Error);
             resume = open;
         } else if (close >= 0) {
-            painter.paint(at, close, scheme.tag);
+            painter.paint(at, close, Tag);
             resume = close + 1;
         }
-        at = resume < text.size() ? nextOpen[resume] : -1;
+        at = opens.from(resume);
     }
 }
 
-void quotePass(const QString& text, int rangeStart, int lastOpener, const ColourScheme& scheme, Painter& painter)
+void quotePass(const QString& text, int rangeStart, int lastOpener, Painter& painter)
 {
     int open = -1;
     for (int i = rangeStart; i < lastOpener; ++i) {
@@ -95,7 +121,7 @@ void quotePass(const QString& text, int rangeStart, int lastOpener, const Colour
         if (open < 0) {
             open = i;
         } else {
-            painter.paint(open, i, scheme.container);
+            painter.paint(open, i, Container);
             open = -1;
         }
     }
@@ -107,11 +133,11 @@ std::vector<ColourRun> ColourRuns(const QString& text, int rangeStart, int range
 {
     rangeEnd = std::clamp(rangeEnd, 0, int(text.size()));
     rangeStart = std::clamp(rangeStart, 0, rangeEnd);
-    Painter painter(rangeStart, rangeEnd, scheme.normal);
+    Painter painter(rangeStart, rangeEnd);
     const int lastOpener = rangeEnd - 1; // the range's last character opens nothing
-    tagPass(text, rangeStart, lastOpener, scheme, painter);
-    quotePass(text, rangeStart, lastOpener, scheme, painter);
-    return painter.runs();
+    tagPass(text, rangeStart, lastOpener, painter);
+    quotePass(text, rangeStart, lastOpener, painter);
+    return painter.runs(scheme);
 }
 
 } // namespace qhtml
