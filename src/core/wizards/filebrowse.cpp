@@ -27,7 +27,7 @@ std::optional<BrowsedFile> browse(Ui& ui, const AppSettings& settings, const Fil
     const QString path = ui.openFileDialog(request);
     if (path.isEmpty())
         return std::nullopt;
-    return BrowsedFile{path, ResolveLinkPath(LocalLinkText(path), kind, settings)};
+    return BrowsedFile{path, ResolveLinkPath(localLinkText(path), kind, settings)};
 }
 
 } // namespace
@@ -39,7 +39,6 @@ std::optional<BrowsedFile> BrowseForPage(Ui& ui, const AppSettings& settings, co
 
 std::optional<BrowsedFile> BrowseForPicture(Ui& ui, const AppSettings& settings)
 {
-    // The caller then offers the picture's folder as the pictures folder (OfferPicturesFolder).
     return browse(ui, settings, {PictureTitle, settings.PicturesFolder, QString(), PictureFilter},
                   LinkKind::PictureLink);
 }

@@ -10,7 +10,8 @@ class Ui;
 struct AppSettings;
 
 // A file chosen with a wizard's Browse button: its absolute path, and the text that goes into
-// the wizard's field (the path through ResolveLinkPath).
+// the wizard's field (the path through ResolveLinkPath). After a picture, its caller offers the
+// picture's folder as the pictures folder from the path.
 struct BrowsedFile
 {
     QString path;

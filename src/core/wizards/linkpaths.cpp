@@ -28,7 +28,7 @@ std::optional<QString> pathBelow(const QString& text, const QString& htmlFolder)
 
 } // namespace
 
-QString LocalLinkText(const QString& path)
+QString localLinkText(const QString& path)
 {
     return LocalLinkPrefix + path;
 }

@@ -11,7 +11,7 @@ struct AppSettings;
 enum class LinkKind { PageLink, PictureLink };
 
 // What a local file becomes in a link: "file://" and its absolute path.
-QString LocalLinkText(const QString& path);
+QString localLinkText(const QString& path);
 
 // The text written into the HTML for a local link text ("file:///home/ann/web/img/logo.gif"):
 // - unchanged when KeepLocalFileRefs is on;

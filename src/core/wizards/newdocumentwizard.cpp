@@ -49,7 +49,7 @@ NewDocument BuildNewDocument(const NewDocumentFields& fields, const QString& sho
     return {page, caret};
 }
 
-NewDocument BlankNewDocument()
+NewDocument blankNewDocument()
 {
     return {QString(), BlankPageCaret};
 }

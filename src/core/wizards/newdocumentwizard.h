@@ -41,7 +41,7 @@ inline const QString NewDocumentCancelQuestion = QStringLiteral("Cancel New Docu
 NewDocument BuildNewDocument(const NewDocumentFields& fields, const QString& shortDate);
 
 // What "&Blank" gives: an empty page.
-NewDocument BlankNewDocument();
+NewDocument blankNewDocument();
 
 // Runs the new-document dialog; unless it was cancelled, the page opens in a new untitled window,
 // unchanged, and the bars are laid out again. True when a window was opened.

@@ -53,10 +53,25 @@ QString tableRow(const TableFields& fields, int row, int columns)
 
 } // namespace
 
-void ClampTableCounts(TableFields& fields)
+void clampTableCounts(TableFields& fields)
 {
     clampCount(fields.rows);
     clampCount(fields.columns);
+}
+
+std::optional<int> gridCount(const QString& text, int most)
+{
+    const double count = leadingNumber(text);
+    if (count < 1 || count > most)
+        return std::nullopt;
+    return roundHalfEven(count);
+}
+
+int gridLineWidth(const QString& borderWidth)
+{
+    constexpr double widest = 10;
+    const double width = leadingNumber(borderWidth);
+    return width <= 0 ? 0 : std::max(1, roundHalfEven(std::min(width, widest)));
 }
 
 QString BuildTable(const TableFields& fields)

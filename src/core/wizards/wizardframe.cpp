@@ -7,19 +7,19 @@
 
 namespace qhtml {
 
-bool WizardMayCancel(Ui& ui, bool wizardDirty, const QString& question)
+bool wizardMayCancel(Ui& ui, bool wizardDirty, const QString& question)
 {
     return !wizardDirty
         || ui.message(question, MessageIcon::Question, MessageButtons::YesNo, CancelQuestionCaption) == Answer::Yes;
 }
 
-void OpenWizardHelp(Ui& ui, int context, const std::function<bool(int context)>& openHelp)
+void openWizardHelp(Ui& ui, int context, const std::function<bool(int context)>& openHelp)
 {
     if (!openHelp(context))
         ui.message(NoHelpFileMessage, MessageIcon::Information, MessageButtons::Ok, NoHelpFileCaption);
 }
 
-QString PreviewText(Editor& editor, const TagPair& built)
+QString previewText(Editor& editor, const TagPair& built)
 {
     TagState& tags = editor.state.tags;
     tags.tagPair = built;

@@ -38,21 +38,22 @@ constexpr int PreviewLimit = 60000;
 
 // Whether a wizard closes on Cancel. Unchanged (WizardDirty false) it closes at once; after a
 // change only when the person answers Yes to the wizard's own question.
-bool WizardMayCancel(Ui& ui, bool wizardDirty, const QString& question);
+bool wizardMayCancel(Ui& ui, bool wizardDirty, const QString& question);
 
 // Opens the help file at a wizard's topic; openHelp says whether that worked. When it did not,
 // the person is told there is no help file.
-void OpenWizardHelp(Ui& ui, int context, const std::function<bool(int context)>& openHelp);
+void openWizardHelp(Ui& ui, int context, const std::function<bool(int context)>& openHelp);
 
 // What the Preview dialog shows for the text a wizard built: its start and end text in the tag
 // case, as the insertion would fold them. Afterwards TagPair is empty, as after every preview.
-QString PreviewText(Editor& editor, const TagPair& built);
+QString previewText(Editor& editor, const TagPair& built);
 
 // The number texts first to last, the items of a wizard's count lists.
 QStringList numberItems(int first, int last);
 
 // Runs a wizard whose text replaces the selection of the active pane (at the caret when nothing
-// is selected), in the tag case. False when it was cancelled.
+// is selected), in the tag case. False when it was cancelled. The table wizard and the colour
+// code dialog run through it.
 bool RunInsertWizard(Editor& editor, const std::function<DialogResult()>& show);
 
 } // namespace qhtml

@@ -52,7 +52,7 @@ TEST(ResolveLinkPath, TurnsALocalFileIntoTheLinkText)
         settings.KeepLocalFileRefs = c.keepLocalFileRefs;
         settings.ProjectHomeWebPath = QStringLiteral("site/");
         settings.ProjectImagesWebPath = QStringLiteral("pics/");
-        EXPECT_EQ(ResolveLinkPath(LocalLinkText(c.path), c.kind, settings), c.link);
+        EXPECT_EQ(ResolveLinkPath(localLinkText(c.path), c.kind, settings), c.link);
     }
 }
 

@@ -76,7 +76,7 @@ TEST(BuildNewDocument, TheTitleKeepsItsCapitalsWhileTheCommentTakesTheTagCase)
 
 TEST(BuildNewDocument, BlankIsAnEmptyPage)
 {
-    EXPECT_EQ(BlankNewDocument(), (NewDocument{QString(), 68}));
+    EXPECT_EQ(blankNewDocument(), (NewDocument{QString(), 68}));
 }
 
 class NewDocumentWizard : public ::testing::Test
@@ -118,7 +118,7 @@ TEST_F(NewDocumentWizard, OpensTheNewPageInAnUntitledWindowWithTheCaretOnTheEmpt
 
 TEST_F(NewDocumentWizard, BlankOpensAnEmptyWindow)
 {
-    EXPECT_TRUE(run(BlankNewDocument()));
+    EXPECT_TRUE(run(blankNewDocument()));
     EXPECT_EQ(t.state.documents.activeIndex, 2);
     EXPECT_EQ(t.pane().text(), QString());
     EXPECT_EQ(t.pane().selStart(), 0);
@@ -140,7 +140,7 @@ TEST_F(NewDocumentWizard, TheExtrasBarStepsAsideWhileTheDialogIsOpen)
     t.frame.extrasBarVisible = true;
     RunNewDocumentWizard(t.editor, [&] {
         EXPECT_FALSE(t.frame.extrasBarVisible);
-        return BlankNewDocument();
+        return blankNewDocument();
     });
     EXPECT_TRUE(t.frame.extrasBarVisible);
 }

@@ -129,14 +129,43 @@ TEST(BuildTable, CountsAboveTwoHundredAreTwoHundred)
     EXPECT_EQ(table.count(QStringLiteral("<TR>")), MaxTableCount);
     EXPECT_EQ(table.count(QStringLiteral("<TD></TD>")), MaxTableCount * MaxTableCount);
 
-    ClampTableCounts(fields);
+    clampTableCounts(fields);
     EXPECT_EQ(fields.rows, QStringLiteral("200"));
     EXPECT_EQ(fields.columns, QStringLiteral("200"));
     EXPECT_EQ(BuildTable(fields), table);
 
     fields.rows = QStringLiteral("199.9");
-    ClampTableCounts(fields);
+    clampTableCounts(fields);
     EXPECT_EQ(fields.rows, QStringLiteral("199.9"));
+}
+
+TEST(TableGrid, FollowsTheBoxesOnlyWithinItsRange)
+{
+    struct Case
+    {
+        QString text;
+        int most;
+        std::optional<int> count;
+    };
+    const Case cases[] = {
+        {"1", MaxGridRows, 1},           {"20", MaxGridRows, 20},       {"21", MaxGridRows, std::nullopt},
+        {"0", MaxGridRows, std::nullopt}, {"abc", MaxGridRows, std::nullopt}, {"2.5", MaxGridRows, 2},
+        {"99", MaxGridColumns, 99},      {"100", MaxGridColumns, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(gridCount(c.text, c.most), c.count) << c.text.toStdString();
+}
+
+TEST(TableGrid, TheBorderSetsTheLineWidth)
+{
+    struct Case
+    {
+        QString border;
+        int lineWidth;
+    };
+    const Case cases[] = {{"", 0}, {"0", 0}, {"-3", 0}, {"0.2", 1}, {"4", 4}, {"10", 10}, {"55", 10}};
+    for (const Case& c : cases)
+        EXPECT_EQ(gridLineWidth(c.border), c.lineWidth) << c.border.toStdString();
 }
 
 } // namespace

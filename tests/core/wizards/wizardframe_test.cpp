@@ -14,12 +14,12 @@ namespace {
 TEST(WizardFrame, CancelAsksTheWizardsQuestionOnlyAfterAChange)
 {
     ScriptedUi ui;
-    EXPECT_TRUE(WizardMayCancel(ui, false, TableCancelQuestion));
+    EXPECT_TRUE(wizardMayCancel(ui, false, TableCancelQuestion));
     EXPECT_TRUE(ui.messages.isEmpty());
 
     ui.answer({Answer::No, Answer::Yes});
-    EXPECT_FALSE(WizardMayCancel(ui, true, TableCancelQuestion));
-    EXPECT_TRUE(WizardMayCancel(ui, true, TableCancelQuestion));
+    EXPECT_FALSE(wizardMayCancel(ui, true, TableCancelQuestion));
+    EXPECT_TRUE(wizardMayCancel(ui, true, TableCancelQuestion));
     const Message question{QStringLiteral("Quit Table Wizard ?"), QStringLiteral("Are you sure ?"),
                            MessageIcon::Question, MessageButtons::YesNo};
     EXPECT_EQ(ui.messages, (QList<Message>{question, question}));
@@ -29,12 +29,12 @@ TEST(WizardFrame, HelpOpensTheWizardsTopicOrSaysThereIsNoHelpFile)
 {
     ScriptedUi ui;
     QList<int> asked;
-    OpenWizardHelp(ui, HelpContext::TableWizard, [&](int context) {
+    openWizardHelp(ui, HelpContext::TableWizard, [&](int context) {
         asked << context;
         return true;
     });
     EXPECT_TRUE(ui.messages.isEmpty());
-    OpenWizardHelp(ui, HelpContext::RuleWizard, [&](int context) {
+    openWizardHelp(ui, HelpContext::RuleWizard, [&](int context) {
         asked << context;
         return false;
     });
@@ -61,7 +61,7 @@ TEST_F(InsertWizard, PreviewShowsTheTextInTheTagCaseAndEmptiesTheTagPair)
 {
     t.state.settings.UppercaseTags = false;
     const QString shown =
-        PreviewText(t.editor, {QStringLiteral("<FONT COLOR=\"Red\">"), QStringLiteral("</FONT>")});
+        previewText(t.editor, {QStringLiteral("<FONT COLOR=\"Red\">"), QStringLiteral("</FONT>")});
     EXPECT_EQ(shown, QStringLiteral("<font color=\"Red\"></font>"));
     EXPECT_EQ(t.state.tags.tagPair, TagPair());
     EXPECT_EQ(t.state.tags.lastTagPair, (TagPair{QStringLiteral("<font color=\"Red\">"), QStringLiteral("</font>")}));
@@ -69,7 +69,7 @@ TEST_F(InsertWizard, PreviewShowsTheTextInTheTagCaseAndEmptiesTheTagPair)
 
 TEST_F(InsertWizard, PreviewShowsAtMostTheBoxsLimit)
 {
-    const QString shown = PreviewText(t.editor, {QString(PreviewLimit + 10, u'x'), QString()});
+    const QString shown = previewText(t.editor, {QString(PreviewLimit + 10, u'x'), QString()});
     EXPECT_EQ(shown.size(), PreviewLimit);
 }
 
@@ -112,7 +112,7 @@ TEST_F(InsertWizard, ClosingAfterAPreviewInsertsNothingAndKeepsTheSelection)
 {
     selectHello();
     EXPECT_FALSE(RunInsertWizard(t.editor, [&] {
-        PreviewText(t.editor, {QStringLiteral("<hr>"), QString()});
+        previewText(t.editor, {QStringLiteral("<hr>"), QString()});
         return DialogResult();
     }));
     EXPECT_EQ(t.state.tags.WizardResult(), Marker::Cancel);
