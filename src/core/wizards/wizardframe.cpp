@@ -1,0 +1,48 @@
+#include "wizards/wizardframe.h"
+
+#include "app/editor.h"
+#include "app/programstate.h"
+#include "app/ui.h"
+#include "tags/markers.h"
+
+namespace qhtml {
+
+bool wizardMayCancel(Ui& ui, bool wizardDirty, const QString& question)
+{
+    return !wizardDirty
+        || ui.message(question, MessageIcon::Question, MessageButtons::YesNo, CancelQuestionCaption) == Answer::Yes;
+}
+
+void openWizardHelp(Ui& ui, int context, const std::function<bool(int context)>& openHelp)
+{
+    if (!openHelp(context))
+        ui.message(NoHelpFileMessage, MessageIcon::Information, MessageButtons::Ok, NoHelpFileCaption);
+}
+
+QString previewText(Editor& editor, const TagPair& built)
+{
+    TagState& tags = editor.state.tags;
+    tags.tagPair = built;
+    ApplyTagCase(editor);
+    const QString text = tags.tagPair.StartTag + tags.tagPair.EndTag;
+    tags.tagPair = {};
+    return text.left(PreviewLimit);
+}
+
+QStringList numberItems(int first, int last)
+{
+    QStringList items;
+    for (int number = first; number <= last; ++number)
+        items << QString::number(number);
+    return items;
+}
+
+bool RunInsertWizard(Editor& editor, const std::function<DialogResult()>& show)
+{
+    if (!RunModalDialog(editor, Marker::Cancel, show))
+        return false;
+    InsertWizardResult(editor);
+    return true;
+}
+
+} // namespace qhtml
