@@ -30,9 +30,10 @@ Answer ScriptedUi::showMessage(const Message& message)
     return nextAnswer(m_answers, "question", message.text, Answer::Cancel);
 }
 
-QString ScriptedUi::inputBox(const QString& prompt, const QString&, const QString&)
+QString ScriptedUi::inputBox(const QString& prompt, const QString& title, const QString&)
 {
     inputPrompts.append(prompt);
+    inputTitles.append(title);
     return nextAnswer(m_inputs, "input box", prompt);
 }
 

@@ -39,6 +39,7 @@ public:
 
     QList<Message> messages;
     QStringList inputPrompts;
+    QStringList inputTitles;
     QList<FileDialogRequest> fileDialogs;
     QList<ColourNumber> colourDialogStarts;
     QString clipboard;

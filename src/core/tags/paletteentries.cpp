@@ -1,0 +1,83 @@
+#include "tags/paletteentries.h"
+
+#include "app/editor.h"
+#include "app/programstate.h"
+#include "app/ui.h"
+#include "documents/activepane.h"
+#include "documents/editpane.h"
+#include "documents/undo.h"
+#include "tags/palettes.h"
+#include "tags/tagcase.h"
+#include "tags/tagprimitives.h"
+#include "tags/toolbarcommands.h"
+#include "wizards/colourcodes.h"
+
+namespace qhtml {
+
+namespace {
+
+// A colour code goes in as it is: colour codes are always upper case.
+void insertColourCode(EditPane& pane, const QString& code)
+{
+    pane.setSelText(code);
+    pane.setFocus();
+}
+
+} // namespace
+
+void InsertAttribute(Editor& editor, const QString& text)
+{
+    EditPane* pane = ActivePane(editor);
+    if (!pane)
+        return;
+    TakeSnapshot(editor);
+    const QString attribute = u' ' + foldWhole(text, editor.state.settings.UppercaseTags);
+    pane->setSelText(attribute);
+    FocusVisiblePane(editor);
+    if (attribute.endsWith(u'"'))
+        pane->setSelStart(pane->selStart() - 1);
+    editor.state.tags.lastTagPair = {attribute, QString()};
+}
+
+bool RunPaletteEntry(Editor& editor, const PaletteEntry& entry)
+{
+    if (entry.action == PaletteAction::Wizard)
+        return false;
+    EditPane* pane = ActivePane(editor);
+    if (!pane)
+        return true;
+    switch (entry.action) {
+    case PaletteAction::Wrap:
+        WrapSelectionInTag(editor, entry.text);
+        break;
+    case PaletteAction::StartTag:
+        InsertStartTag(editor, entry.text);
+        break;
+    case PaletteAction::Attribute:
+        InsertAttribute(editor, entry.text);
+        break;
+    case PaletteAction::Swatch:
+        insertColourCode(*pane, ColourCode(entry.colour));
+        break;
+    case PaletteAction::Comment:
+        InsertComment(editor, false);
+        break;
+    case PaletteAction::Wizard:
+        break;
+    }
+    pane->setFocus();
+    return true;
+}
+
+bool InsertPickedColour(Editor& editor, ColourNumber start)
+{
+    const std::optional<ColourNumber> chosen = editor.ui.pickColour(start);
+    if (!chosen)
+        return false;
+    const ColourComponentValues parts = ColourComponents(*chosen);
+    if (EditPane* pane = ActivePane(editor))
+        insertColourCode(*pane, ColourCode(parts.red, parts.green, parts.blue));
+    return true;
+}
+
+} // namespace qhtml

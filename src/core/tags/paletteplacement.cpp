@@ -1,0 +1,45 @@
+#include "tags/paletteplacement.h"
+
+#include "app/editor.h"
+#include "app/mainframe.h"
+#include "documents/undo.h"
+
+#include <algorithm>
+
+namespace qhtml {
+
+namespace {
+
+constexpr int AnchorOffsetX = 75;
+constexpr int AnchorOffsetY = 620;
+
+} // namespace
+
+QPoint PaletteAnchor(const WindowGeometry& mainWindow, const QRect& button)
+{
+    return {mainWindow.left + button.left() + AnchorOffsetX,
+            mainWindow.top + button.top() + button.height() + AnchorOffsetY};
+}
+
+QPoint FitPalette(QPoint anchor, QSize palette, const WindowGeometry& mainWindow, QSize screen)
+{
+    int x = anchor.x();
+    int y = anchor.y();
+    if (y + palette.height() > mainWindow.top + mainWindow.height)
+        y -= palette.height();
+    // The top edge is checked last, so a palette taller than the screen still starts on it.
+    y = std::max(std::min(y, screen.height() - palette.height()), 0);
+    const int mainRight = mainWindow.left + mainWindow.width;
+    if (x + palette.width() > mainRight)
+        x = mainRight - palette.width();
+    return {x, y};
+}
+
+QPoint PlacePalette(Editor& editor, const QRect& button, QSize palette)
+{
+    TakeSnapshot(editor);
+    const WindowGeometry mainWindow = editor.frame.mainWindowGeometry();
+    return FitPalette(PaletteAnchor(mainWindow, button), palette, mainWindow, editor.frame.screenSize());
+}
+
+} // namespace qhtml

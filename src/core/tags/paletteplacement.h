@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/appsettings.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace qhtml {
+
+struct Editor;
+
+// Where a palette opens. Everything is in twips.
+
+// PaletteAnchor: just below the palette button. The button's rectangle is taken within the strip
+// that holds it; the two offsets stand for the main window's frame, caption and menu bar above it.
+QPoint PaletteAnchor(const WindowGeometry& mainWindow, const QRect& button);
+
+// Fits a palette opening at the anchor: upwards when it would pass the main window's bottom, never
+// past the screen's bottom nor above its top, and shifted left to end at the main window's right
+// edge when it would pass it.
+QPoint FitPalette(QPoint anchor, QSize palette, const WindowGeometry& mainWindow, QSize screen);
+
+// A palette button was pressed: takes the undo snapshot that the palette's entries rely on and
+// gives the palette's top left on screen, for the main window and screen as they are now.
+QPoint PlacePalette(Editor& editor, const QRect& button, QSize palette);
+
+} // namespace qhtml

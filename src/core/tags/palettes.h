@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/colournumber.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace qhtml {
+
+// What clicking a palette entry does.
+enum class PaletteAction {
+    Wrap,      // WrapSelectionInTag with the entry's text as the element name
+    StartTag,  // InsertStartTag with it
+    Attribute, // InsertAttribute with the entry's text
+    Swatch,    // the code of the entry's colour replaces the selection: no tag case, no pressed colouring
+    Comment,   // the Comment command, leaving Repeat Last Tag alone
+    Wizard,    // opens the entry's wizard; the windows route it
+};
+
+// The dialogs palette entries open.
+enum class PaletteWizard {
+    None,
+    DocumentWizard,    // docwiz
+    HomePageWizard,    // Homewiz
+    NewDocument,       // Newdoc
+    ColourCodeCreator, // Colour
+    ChooseColour,      // the colour dialog (InsertPickedColour)
+    FontWizard,        // Fontwiz
+    TableWizard,       // Tablewiz
+    FormWizard,        // Formwiz
+    LinkWizard,        // URLwiz
+    ListWizard,        // listwiz
+};
+
+// One clickable entry of a palette.
+struct PaletteEntry
+{
+    int index = 0; // its place in the window's control array (in the colour palette the two text
+                   // entries and the swatches are counted apart)
+    QString caption{};
+    PaletteAction action = PaletteAction::Wrap;
+    QString text{};          // the element name (Wrap, StartTag) or the attribute text (Attribute)
+    ColourNumber colour = 0; // a swatch's colour
+    PaletteWizard wizard = PaletteWizard::None;
+
+    bool operator==(const PaletteEntry&) const = default;
+};
+
+// One palette: the strip's button that opens it, its window and its entries.
+struct Palette
+{
+    QString buttonName;    // the strip's button ("Command11")
+    QString buttonCaption; // "Page »"
+    QString windowName;    // "Pull11"
+    QString caption;       // the window's caption
+    std::vector<PaletteEntry> entries; // in their order on screen
+    bool closesAfterEntry = true;      // the Table palette closes only when it loses the activation
+    bool listsCustomTags = false;      // the Custom palette shows the custom tags instead of entries
+};
+
+// The colour palette lays its swatches out in rows of this many.
+constexpr int SwatchesPerRow = 4;
+
+// The palette strip's eleven palettes, left to right.
+const std::vector<Palette>& Palettes();
+
+} // namespace qhtml
