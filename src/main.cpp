@@ -2,6 +2,7 @@
 #include "app/programfolder.h"
 #include "app/programstate.h"
 #include "app/qtui.h"
+#include "app/shippeddata.h"
 #include "app/startup.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
 
     ProgramState state;
     state.paths.ProgramFolder = DetermineProgramFolder();
+    state.paths.ShippedDataFolder = DetermineShippedDataFolder(QCoreApplication::applicationDirPath());
     QtUi ui;
     frmMDI mainWindow(state, ui);
     ui.setParentWindow(&mainWindow);

@@ -1,5 +1,8 @@
 #include "app/appsettings.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace qhtml {
 
 void ApplyDefaultSettings(AppSettings& settings, const WindowGeometry& centred)
@@ -14,11 +17,24 @@ void ApplyDefaultSettings(AppSettings& settings, const WindowGeometry& centred)
     defaults.AddonPath = settings.AddonPath;
     defaults.SpareValueA = settings.SpareValueA;
     defaults.SpareValueB = settings.SpareValueB;
-    defaults.WindowTop = centred.top;
-    defaults.WindowLeft = centred.left;
-    defaults.WindowHeight = centred.height;
-    defaults.WindowWidth = centred.width;
+    StoreWindowGeometry(defaults, centred);
     settings = defaults;
+}
+
+void StoreWindowGeometry(AppSettings& settings, const WindowGeometry& geometry)
+{
+    const auto toInt16 = [](int twips) {
+        return std::clamp(twips, int(std::numeric_limits<qint16>::min()), int(std::numeric_limits<qint16>::max()));
+    };
+    settings.WindowTop = toInt16(geometry.top);
+    settings.WindowLeft = toInt16(geometry.left);
+    settings.WindowHeight = toInt16(geometry.height);
+    settings.WindowWidth = toInt16(geometry.width);
+}
+
+WindowGeometry storedWindowGeometry(const AppSettings& settings)
+{
+    return {settings.WindowTop, settings.WindowLeft, settings.WindowHeight, settings.WindowWidth};
 }
 
 int normalisedFontSize(int points)

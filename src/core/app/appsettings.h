@@ -8,6 +8,9 @@
 
 namespace qhtml {
 
+// The project file while no project was saved or loaded.
+inline const QString NewProjectFile = QStringLiteral("-- NEW --");
+
 // Every persisted preference, in the order of the settings file. A member's initialiser is its
 // default; members marked "kept" have none and keep their value when defaults are applied.
 struct AppSettings
@@ -49,7 +52,7 @@ struct AppSettings
     int KeepLocalFileRefs = 0;                 // 1 = on
     QString ProjectHomeWebPath;
     QString ProjectImagesWebPath;
-    QString ProjectFile = QStringLiteral("-- NEW --");
+    QString ProjectFile = NewProjectFile;
     bool OpenFloatingToolbar = false;
     bool LowercaseFilenames = true;
     int WindowTop = 0;                         // twips; the default is computed from the screen
@@ -76,6 +79,8 @@ struct AppSettings
     bool OpenSideBar = false;
     bool SideBarLeft = true;
 
+    bool operator==(const AppSettings&) const = default;
+
     // The two settings stored as 1 (on) and 0 (off).
     bool paragraphAlign() const { return UseParagraphAlign == 1; }
     bool keepLocalFileRefs() const { return KeepLocalFileRefs == 1; }
@@ -92,6 +97,11 @@ struct WindowGeometry
 
 // Sets every field that has a default, and the window geometry to the given centred one.
 void ApplyDefaultSettings(AppSettings& settings, const WindowGeometry& centred);
+
+// The settings file keeps the window geometry in 16-bit numbers, which a large screen's twips
+// exceed: each value is held to that range, so that the file can always be read back.
+void StoreWindowGeometry(AppSettings& settings, const WindowGeometry& geometry);
+WindowGeometry storedWindowGeometry(const AppSettings& settings);
 
 // The editor font rules: a size outside 6..100 becomes 10.
 int normalisedFontSize(int points);

@@ -3,16 +3,21 @@
 #include "app/appsettings.h"
 #include "app/framestate.h"
 #include "documents/documenttable.h"
+#include "managers/urllist.h"
 #include "tags/tagstate.h"
 
 #include <QString>
 
 namespace qhtml {
 
+// The number the preview files are counted from at every start.
+inline const QString FirstPreviewCounter = QStringLiteral("10000");
+
 // Where the program keeps its files, and the version it runs as.
 struct ProgramPaths
 {
     QString ProgramFolder; // ends in "/"
+    QString ShippedDataFolder; // the files the program ships, copied into ProgramFolder when missing there
     QString VersionStamp;
     bool FirstRunOfVersion = true;
 };
@@ -25,6 +30,7 @@ struct ProgramState
     DocumentTable documents;
     TagState tags;
     FrameState frame;
+    SavedUrlList savedUrls;
 
     bool ColouringBusy = false; // set while colouring paints a pane: painting is not editing
     bool RedoAvailable = false;
@@ -32,7 +38,8 @@ struct ProgramState
     int NewPageCaret = 0; // where the caret goes after a new page's text is put in
     int RecentLimit = 9;
     int SearchDirection = 1;
-    QString PreviewCounter = QStringLiteral("10000");
+    QString PreviewCounter = FirstPreviewCounter;
+    int nextUrlSlot = 0; // where the next remembered URL goes
 };
 
 } // namespace qhtml

@@ -6,8 +6,11 @@
 #include "app/mainframe.h"
 #include "app/pathtext.h"
 #include "app/programstate.h"
+#include "app/settingsfile.h"
+#include "app/shippeddata.h"
 #include "app/today.h"
 #include "app/ui.h"
+#include "app/versionrecord.h"
 #include "documents/activepane.h"
 #include "documents/documentcontroller.h"
 #include "documents/documentwindows.h"
@@ -23,6 +26,9 @@ namespace qhtml {
 namespace {
 
 const QString PreviewFilePattern = QStringLiteral("!H$*.*");
+const QString WorkFolderName = QStringLiteral("work");
+const QString ProjectsFolderName = QStringLiteral("projects");
+constexpr int SmallestStoredWindowSide = 100; // twips; a stored size below it is not taken
 
 void resetProgramValues(ProgramState& state)
 {
@@ -32,6 +38,56 @@ void resetProgramValues(ProgramState& state)
     state.tags.lastTagPair = {};
     state.frame.setTabCaptions({QString()});
     state.frame.setToolbarVisible(false);
+}
+
+// A main window of the given size, centred on the screen.
+WindowGeometry centredGeometry(const MainFrame& frame, int height, int width)
+{
+    const QSize screen = frame.screenSize();
+    return {(screen.height() - height) / 2, (screen.width() - width) / 2, height, width};
+}
+
+// The main window as large as it is now, centred on the screen.
+WindowGeometry currentCentredGeometry(const MainFrame& frame)
+{
+    const WindowGeometry current = frame.mainWindowGeometry();
+    return centredGeometry(frame, current.height, current.width);
+}
+
+void loadSettings(Editor& editor)
+{
+    LoadSettings(editor.state, editor.ui);
+}
+
+void loadSettingsOverDefaults(Editor& editor)
+{
+    ApplyDefaultSettings(editor.state.settings, currentCentredGeometry(editor.frame));
+    loadSettings(editor);
+}
+
+// The stored geometry when the settings keep it and it is usable, else the current size centred.
+void placeMainWindow(Editor& editor)
+{
+    AppSettings& s = editor.state.settings;
+    const bool kept = s.SaveWindowSettings;
+    const WindowGeometry current = editor.frame.mainWindowGeometry();
+    const int height = kept && s.WindowHeight >= SmallestStoredWindowSide ? s.WindowHeight : current.height;
+    const int width = kept && s.WindowWidth >= SmallestStoredWindowSide ? s.WindowWidth : current.width;
+    const WindowGeometry centred = centredGeometry(editor.frame, height, width);
+    StoreWindowGeometry(s, {kept && s.WindowTop != 0 ? s.WindowTop : centred.top,
+                            kept && s.WindowLeft != 0 ? s.WindowLeft : centred.left, height, width});
+    editor.frame.setMainWindowGeometry(storedWindowGeometry(s));
+    if (!kept)
+        editor.frame.setMainWindowGeometry(currentCentredGeometry(editor.frame));
+}
+
+void placeBars(Editor& editor)
+{
+    AppSettings& s = editor.state.settings;
+    if (s.ToolbarPosition < 1 || s.ToolbarPosition > 2)
+        s.ToolbarPosition = 1;
+    if (s.MaximizeEditor)
+        editor.frame.maximizeMainWindow();
 }
 
 DocumentWindow& createFirstWindow(Editor& editor)
@@ -86,14 +142,55 @@ void fillFirstWindow(Editor& editor, DocumentWindow& window, const QString& comm
     RefreshTabs(editor);
 }
 
-void settleFirstWindow(Editor& editor, DocumentWindow& window)
+// Values that hold only when the settings file can be neither read nor rebuilt: every successful
+// read replaces them.
+void applyStartupFallbacks(Editor& editor)
+{
+    ProgramState& state = editor.state;
+    AppSettings& s = state.settings;
+    const QString programFolder = state.paths.ProgramFolder;
+    const QString workFolder = programFolder + WorkFolderName;
+    s.BrowserPath.clear(); // the desktop's default browser
+    s.WordWrap = false;
+    s.ShowWelcomeTips = true;
+    s.ShowToolbar = true;
+    QDir(programFolder).mkpath(WorkFolderName);
+    QDir(programFolder).mkpath(ProjectsFolderName);
+    s.HtmlFolder = workFolder;
+    s.HomeWizardsFolder = programFolder;
+    s.PicturesFolder = workFolder;
+    loadSettings(editor);
+    s.HomeWizardsFolder = programFolder;
+    s.HtmlFolder = workFolder;
+    if (s.PicturesFolder.isEmpty())
+        s.PicturesFolder = workFolder;
+    loadSettings(editor);
+}
+
+void showFirstWindow(Editor& editor, DocumentWindow& window)
 {
     ProgramState& state = editor.state;
     state.documents.slot(window.slot()).changed = false;
     SetChangeState(editor, ChangeState::Unchanged);
     LayoutBars(editor);
+    state.nextUrlSlot = FirstFreeUrlSlot(state.savedUrls);
     if (state.settings.MaximizePad)
         window.view().maximize();
+}
+
+// The settings as the file holds them, saved once more with the preview count restarted.
+void saveStartupSettings(Editor& editor)
+{
+    loadSettings(editor);
+    editor.state.PreviewCounter = FirstPreviewCounter;
+    SaveSettings(editor.state);
+    loadSettings(editor);
+    LayoutBars(editor);
+}
+
+void settleFirstWindow(Editor& editor, DocumentWindow& window)
+{
+    ProgramState& state = editor.state;
     state.frame.setButtonEnabled(ButtonKey::Save, false);
     state.frame.setButtonEnabled(ButtonKey::SaveAll, false);
     FocusVisiblePane(editor);
@@ -105,17 +202,33 @@ void settleFirstWindow(Editor& editor, DocumentWindow& window)
 
 void RunStartup(Editor& editor, const QString& commandLineFile)
 {
-    resetProgramValues(editor.state);
+    ProgramState& state = editor.state;
+    resetProgramValues(state);
+    if (!state.paths.ShippedDataFolder.isEmpty())
+        CopyShippedData(state.paths.ShippedDataFolder, state.paths.ProgramFolder);
+    CheckVersionRecord(state.paths, editor.ui);
+    loadSettingsOverDefaults(editor);
+    placeMainWindow(editor);
+    placeBars(editor);
     DocumentWindow& window = createFirstWindow(editor);
     fillFirstWindow(editor, window, commandLineFile);
+    applyStartupFallbacks(editor);
+    showFirstWindow(editor, window);
+    saveStartupSettings(editor);
     settleFirstWindow(editor, window);
 }
 
 void RunShutdown(Editor& editor)
 {
-    editor.state.frame.setTabCaptions({QString()});
-    if (editor.state.settings.DeletePreviewsOnExit) {
-        QDir folder(editor.state.paths.ProgramFolder);
+    ProgramState& state = editor.state;
+    SaveSettings(state);
+    state.frame.setTabCaptions({QString()});
+    if (state.settings.SaveWindowSettings) {
+        StoreWindowGeometry(state.settings, editor.frame.mainWindowGeometry());
+        SaveSettings(state);
+    }
+    if (state.settings.DeletePreviewsOnExit) {
+        QDir folder(state.paths.ProgramFolder);
         for (const QString& name : folder.entryList({PreviewFilePattern}, QDir::Files | QDir::Hidden))
             folder.remove(name);
     }

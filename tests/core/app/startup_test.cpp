@@ -1,12 +1,16 @@
 #include "app/buttonkeys.h"
+#include "app/settingsfile.h"
 #include "app/startup.h"
 #include "app/today.h"
+#include "app/userstore.h"
+#include "app/versionrecord.h"
 #include "documents/activepane.h"
 #include "documents/newpage.h"
 #include "testeditor.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +71,7 @@ TEST_F(Startup, TheCaretFollowsTheTemplate)
         TestHome::write(fresh.home.programFolder() + "standard.tpl", c.page);
         fresh.state.settings.LoadBlankPage = c.loadBlankPage;
         fresh.state.settings.UppercaseTags = false;
+        SaveSettings(fresh.state);
         RunStartup(fresh.editor, QString());
         EXPECT_EQ(fresh.pane().text(), c.loadBlankPage == QStringLiteral("True") ? QString() : QString::fromUtf8(c.page).toLower());
         EXPECT_EQ(fresh.pane().selStart(), c.caret);
@@ -111,7 +116,165 @@ TEST_F(Startup, ShutdownDeletesThePreviewFiles)
         TestHome::write(folder + QString::fromLatin1(name), "x");
     RunStartup(t.editor, QString());
     RunShutdown(t.editor);
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("keep.htm")});
+    EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("!H$*")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("keep.htm")));
+}
+
+} // namespace
+
+namespace {
+
+const QString ThisVersion = versionStampOf(QHTML_VERSION_MAJOR, QHTML_VERSION_MINOR, QHTML_VERSION_PATCH);
+
+QString storedVersion()
+{
+    return UserStore().value(VersionSection, VersionKey);
+}
+
+void storeVersion(const QString& stamp)
+{
+    UserStore().setValue(VersionSection, VersionKey, stamp);
+}
+
+// A second run of the program on the same folders: new state, same Ui.
+struct SecondRun
+{
+    explicit SecondRun(TestEditor& first) : ui(first.ui) { state.paths.ProgramFolder = first.home.programFolder(); }
+
+    ScriptedUi& ui;
+    TestFrame frame;
+    ProgramState state;
+    Editor editor{state, ui, frame};
+};
+
+TEST_F(Startup, AFirstStartInAnEmptyFolderSetsItUpWithoutAMessage)
+{
+    const QString folder = t.home.programFolder();
+    t.state.paths.ShippedDataFolder = t.home.path(QStringLiteral("shipped"));
+    TestHome::write(t.home.path(QStringLiteral("shipped/tags.dat")), "tags");
+    TestHome::write(t.home.path(QStringLiteral("shipped/help/index.htm")), "help");
+    t.state.PreviewCounter = QStringLiteral("10042");
+    RunStartup(t.editor, QString());
+
+    EXPECT_TRUE(t.ui.messages.isEmpty());
+    EXPECT_TRUE(t.state.paths.FirstRunOfVersion);
+    EXPECT_EQ(storedVersion(), ThisVersion);
+    EXPECT_EQ(TestHome::read(folder + SettingsFileName).count("\r\n"), 75);
+    EXPECT_EQ(TestHome::read(folder + QStringLiteral("Elinks.dat")).count("\r\n"), 102);
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("work")).isDir());
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("projects")).isDir());
+    EXPECT_EQ(TestHome::read(folder + QStringLiteral("tags.dat")), QByteArray("tags"));
+    EXPECT_EQ(TestHome::read(folder + QStringLiteral("help/index.htm")), QByteArray("help"));
+    EXPECT_EQ(t.state.settings.HomeWizardsFolder, folder);
+    EXPECT_EQ(t.state.PreviewCounter, QStringLiteral("10000"));
+
+    SecondRun second(t);
+    second.state.settings.UserCompany = QStringLiteral("not from the file");
+    RunStartup(second.editor, QString());
+    EXPECT_TRUE(t.ui.messages.isEmpty());
+    EXPECT_FALSE(second.state.paths.FirstRunOfVersion);
+    EXPECT_EQ(second.state.settings, t.state.settings);
+}
+
+TEST_F(Startup, ADamagedSettingsFileIsRebuiltWithAMessage)
+{
+    storeVersion(ThisVersion);
+    TestHome::write(t.home.programFolder() + SettingsFileName, " 0 \r\n/usr/bin/firefox\r\nnot a number\r\n");
+    RunStartup(t.editor, QString());
+    EXPECT_EQ(t.ui.messages, (QList<Message>{{QStringLiteral("File Reconstructed and Saved"),
+                                              QStringLiteral("Setup file Format Error/Not Found"),
+                                              MessageIcon::Critical, MessageButtons::Ok}}));
+    EXPECT_FALSE(t.state.settings.ShowToolbar);
+    EXPECT_EQ(t.state.settings.BrowserPath, QStringLiteral("/usr/bin/firefox"));
+}
+
+TEST_F(Startup, AnUpgradeIsGreetedOnce)
+{
+    storeVersion(QStringLiteral("Beta 0.0 r1"));
+    RunStartup(t.editor, QString());
+    const Message upgrade{QStringLiteral("Thank you for upgrading\n\nI`m sure you`ll love the improvements!"),
+                          QStringLiteral("Quorbel HTML"), MessageIcon::None, MessageButtons::Ok};
+    EXPECT_EQ(t.ui.messages, QList<Message>{upgrade});
+    EXPECT_TRUE(t.state.paths.FirstRunOfVersion);
+    EXPECT_EQ(storedVersion(), ThisVersion);
+
+    SecondRun second(t);
+    RunStartup(second.editor, QString());
+    EXPECT_EQ(t.ui.messages.size(), 1);
+    EXPECT_FALSE(second.state.paths.FirstRunOfVersion);
+}
+
+TEST_F(Startup, TheVersionStampNamesMajorMinorAndRevision)
+{
+    EXPECT_EQ(versionStampOf(2, 10, 0), QStringLiteral("Beta 2.10 r0"));
+}
+
+TEST_F(Startup, TheMainWindowTakesTheStoredPlaceOnlyWhenItIsKept)
+{
+    struct Case
+    {
+        const char* name;
+        bool saveWindowSettings;
+        WindowGeometry stored;
+        WindowGeometry expected;
+    };
+    // The test frame is 6000 x 9000 twips on a screen of 14400 x 19200.
+    const Case cases[] = {
+        {"not kept: centred", false, {15, 30, 3000, 4000}, {4200, 5100, 6000, 9000}},
+        {"kept", true, {15, 30, 3000, 4000}, {15, 30, 3000, 4000}},
+        {"kept with top 0: centred vertically", true, {0, 30, 3000, 4000}, {5700, 30, 3000, 4000}},
+        {"kept with tiny sizes: the current ones", true, {15, 0, 99, 50}, {15, 5100, 6000, 9000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestEditor fresh;
+        fresh.state.settings.SaveWindowSettings = c.saveWindowSettings;
+        StoreWindowGeometry(fresh.state.settings, c.stored);
+        SaveSettings(fresh.state);
+        RunStartup(fresh.editor, QString());
+        EXPECT_EQ(fresh.frame.geometry.top, c.expected.top);
+        EXPECT_EQ(fresh.frame.geometry.left, c.expected.left);
+        EXPECT_EQ(fresh.frame.geometry.height, c.expected.height);
+        EXPECT_EQ(fresh.frame.geometry.width, c.expected.width);
+    }
+}
+
+TEST_F(Startup, TheEditorMaximisesOnlyWhenTheSettingsSaySo)
+{
+    for (const bool maximize : {false, true}) {
+        TestEditor fresh;
+        fresh.state.settings.MaximizeEditor = maximize;
+        SaveSettings(fresh.state);
+        RunStartup(fresh.editor, QString());
+        EXPECT_EQ(fresh.frame.mainWindowMaximized, maximize);
+    }
+}
+
+TEST_F(Startup, TheNextUrlGoesToTheFirstFreeSlot)
+{
+    TestHome::write(t.home.programFolder() + QStringLiteral("Elinks.dat"), "a.htm\r\nA\r\nb.htm\r\nB\r\n");
+    RunStartup(t.editor, QString());
+    EXPECT_EQ(t.state.savedUrls[1].Url, QStringLiteral("b.htm"));
+    EXPECT_EQ(t.state.nextUrlSlot, 2);
+}
+
+TEST_F(Startup, ShutdownSavesTheSettingsAndAWindowPlaceTheFileCanHold)
+{
+    RunStartup(t.editor, QString());
+    t.state.settings.SaveWindowSettings = true;
+    t.state.settings.UserCompany = QStringLiteral("Saved, at exit");
+    t.frame.geometry = {-40000, 120, 43200, 76800}; // a 5120 x 2880 pixel screen at 96 dpi
+    RunShutdown(t.editor);
+
+    SecondRun second(t);
+    second.state.paths.FirstRunOfVersion = false;
+    LoadSettings(second.state, second.ui);
+    EXPECT_TRUE(t.ui.messages.isEmpty());
+    EXPECT_EQ(second.state.settings.UserCompany, QStringLiteral("Saved, at exit"));
+    EXPECT_EQ(second.state.settings.WindowTop, -32768);
+    EXPECT_EQ(second.state.settings.WindowLeft, 120);
+    EXPECT_EQ(second.state.settings.WindowHeight, 32767);
+    EXPECT_EQ(second.state.settings.WindowWidth, 32767);
 }
 
 } // namespace

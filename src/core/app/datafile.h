@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace qhtml {
+
+// The program's own data files (settings, saved URLs, ...): one value per line, written as UTF-8
+// with CR LF line ends.
+
+// The file's lines, read as UTF-8 (Windows-1252 when the bytes are not valid UTF-8); lone line
+// feeds end lines too. Only the first few megabytes are read, so a runaway file cannot exhaust
+// memory: a line cut short there is left out. Nothing when the file cannot be opened.
+std::optional<QStringList> readDataLines(const QString& path);
+
+// Replaces the file with the lines, each followed by CR LF. A line break inside a value would
+// shift every later line, so it is written as a blank. The previous file stays whole unless the
+// new one was written completely; false when it was not.
+bool writeDataLines(const QString& path, const QStringList& lines);
+
+} // namespace qhtml

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+
+namespace qhtml {
+
+// The per-user store of the program ("kestrix HTML"): a few named texts in sections, kept as an
+// INI file in the user's configuration folder. Each store reads the file when it is made and
+// writes every change at once.
+class UserStore
+{
+public:
+    UserStore();
+
+    // The text of a key; empty when the key was never written.
+    QString value(const QString& section, const QString& key) const;
+    void setValue(const QString& section, const QString& key, const QString& value);
+    // The keys a section holds, in the store's order (by name).
+    QStringList keys(const QString& section) const;
+
+private:
+    mutable QSettings m_settings;
+};
+
+// The version record: the stamp of the program version that ran last.
+inline const QString VersionSection = QStringLiteral("Version");
+inline const QString VersionKey = QStringLiteral("VER");
+
+} // namespace qhtml
