@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qstringprinter.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>

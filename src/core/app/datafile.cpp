@@ -1,10 +1,10 @@
 #include "app/datafile.h"
 
+#include "app/wholefile.h"
 #include "documents/lineends.h"
 #include "documents/textcodec.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace qhtml {
 
@@ -45,15 +45,7 @@ bool writeDataLines(const QString& path, const QStringList& lines)
     QString text;
     for (const QString& line : lines)
         text += singleLine(line) + LineEnd;
-    const std::optional<QByteArray> bytes = encodeText(text, TextEncoding::Utf8, LineEndStyle::CrLf);
-    // Unbuffered, so that a short write (a full disk) shows in the count: QSaveFile would otherwise
-    // commit the cut file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(*bytes) != bytes->size())
-        file.cancelWriting();
-    return file.commit();
+    return WriteWholeFile(path, text.toUtf8()).isEmpty();
 }
 
 } // namespace qhtml

@@ -59,7 +59,8 @@ void TabSelected(Editor& editor, int p)
 void LayoutBars(Editor& editor)
 {
     const AppSettings& settings = editor.state.settings;
-    editor.state.frame.setBarPlacement(settings.ToolbarPosition == 1, settings.TabBarPosition == 1);
+    // A toolbar position other than 1 or 2 counts as 1.
+    editor.state.frame.setBarPlacement(settings.ToolbarPosition != 2, settings.TabBarPosition == 1);
     editor.state.frame.setToolbarVisible(settings.ShowToolbar);
 }
 

@@ -54,9 +54,17 @@ WindowGeometry currentCentredGeometry(const MainFrame& frame)
     return centredGeometry(frame, current.height, current.width);
 }
 
+// A settings file that names no folder (the first start writes none) leaves the pages and
+// pictures in the work folder rather than wherever the program happens to stand.
 void loadSettings(Editor& editor)
 {
     LoadSettings(editor.state, editor.ui);
+    AppSettings& s = editor.state.settings;
+    const QString workFolder = editor.state.paths.ProgramFolder + WorkFolderName + u'/';
+    if (s.HtmlFolder.isEmpty())
+        s.HtmlFolder = workFolder;
+    if (s.PicturesFolder.isEmpty())
+        s.PicturesFolder = workFolder;
 }
 
 void loadSettingsOverDefaults(Editor& editor)
@@ -86,6 +94,7 @@ void placeBars(Editor& editor)
     AppSettings& s = editor.state.settings;
     if (s.ToolbarPosition < 1 || s.ToolbarPosition > 2)
         s.ToolbarPosition = 1;
+    LayoutBars(editor);
     if (s.MaximizeEditor)
         editor.frame.maximizeMainWindow();
 }
@@ -149,7 +158,7 @@ void applyStartupFallbacks(Editor& editor)
     ProgramState& state = editor.state;
     AppSettings& s = state.settings;
     const QString programFolder = state.paths.ProgramFolder;
-    const QString workFolder = programFolder + WorkFolderName;
+    const QString workFolder = programFolder + WorkFolderName + u'/';
     s.BrowserPath.clear(); // the desktop's default browser
     s.WordWrap = false;
     s.ShowWelcomeTips = true;
@@ -165,6 +174,15 @@ void applyStartupFallbacks(Editor& editor)
     if (s.PicturesFolder.isEmpty())
         s.PicturesFolder = workFolder;
     loadSettings(editor);
+}
+
+void showWelcomeTips(Editor& editor)
+{
+    AppSettings& settings = editor.state.settings;
+    if (!settings.ShowWelcomeTips || editor.ui.showWelcomeTips(true))
+        return;
+    settings.ShowWelcomeTips = false;
+    SaveSettings(editor.state);
 }
 
 void showFirstWindow(Editor& editor, DocumentWindow& window)
@@ -214,6 +232,7 @@ void RunStartup(Editor& editor, const QString& commandLineFile)
     fillFirstWindow(editor, window, commandLineFile);
     applyStartupFallbacks(editor);
     showFirstWindow(editor, window);
+    showWelcomeTips(editor);
     saveStartupSettings(editor);
     settleFirstWindow(editor, window);
 }

@@ -1,6 +1,7 @@
 #include "app/statuspanels.h"
 
 #include "app/editor.h"
+#include "app/settingsfile.h"
 #include "app/ui.h"
 #include "documents/undo.h"
 #include "tags/tagprimitives.h"
@@ -48,6 +49,7 @@ void ShowAboutBox(Editor& editor)
 {
     TakeSnapshot(editor);
     ExtrasBarForModal(editor, false);
+    LoadSettings(editor.state, editor.ui);
     editor.ui.showAboutBox();
     ExtrasBarForModal(editor, true);
 }

@@ -5,6 +5,7 @@
 #include "app/framecommands.h"
 #include "app/pathtext.h"
 #include "app/programstate.h"
+#include "app/settingsfile.h"
 #include "app/startup.h"
 #include "app/ui.h"
 #include "colouring/colourview.h"
@@ -102,6 +103,7 @@ void FollowHtmlFolder(Editor& editor, const QString& folder)
             return;
     }
     settings.HtmlFolder = withClosingSlash(folder);
+    SaveSettings(editor.state);
 }
 
 bool OpenFile(Editor& editor, const QString& requested)

@@ -278,3 +278,29 @@ TEST_F(Startup, ShutdownSavesTheSettingsAndAWindowPlaceTheFileCanHold)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Startup, AFirstStartKeepsPagesAndPicturesInTheWorkFolder)
+{
+    RunStartup(t.editor, QString());
+    EXPECT_EQ(t.state.settings.HtmlFolder, t.home.programFolder() + QStringLiteral("work/"));
+    EXPECT_EQ(t.state.settings.PicturesFolder, t.home.programFolder() + QStringLiteral("work/"));
+}
+
+TEST_F(Startup, TheWelcomeTipsShowWhenAskedForAndCanBeTurnedOff)
+{
+    t.state.settings.ShowWelcomeTips = true;
+    SaveSettings(t.state);
+    t.ui.keepWelcomeTips = false;
+    RunStartup(t.editor, QString());
+    EXPECT_EQ(t.ui.welcomeTips, 1);
+    EXPECT_FALSE(t.state.settings.ShowWelcomeTips);
+
+    TestEditor again;
+    TestHome::write(again.home.programFolder() + "QHTML.ini", TestHome::read(t.home.programFolder() + "QHTML.ini"));
+    RunStartup(again.editor, QString());
+    EXPECT_EQ(again.ui.welcomeTips, 0);
+}
+
+} // namespace

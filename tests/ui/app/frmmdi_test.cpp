@@ -1,5 +1,6 @@
 #include "app/frmmdi.h"
 #include "app/programstate.h"
+#include "app/settingsfile.h"
 #include "app/startup.h"
 #include "documents/activepane.h"
 #include "documents/documentcontroller.h"
@@ -138,6 +139,7 @@ TEST_F(MainWindow, TheBarsFollowTheirPositions)
 {
     state.settings.TabBarPosition = 1;
     state.settings.ToolbarPosition = 2;
+    SaveSettings(state);
     start();
     const int tabs = window.tabBar().mapTo(&window, QPoint()).y();
     const int documents = window.mdiArea().mapTo(&window, QPoint()).y();

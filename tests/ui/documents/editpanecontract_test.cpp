@@ -1,6 +1,7 @@
 // The same cases against the in-memory pane and the pane on screen, so that the one core tests use
 // cannot drift from the one the author types into.
 #include "documents/memorypane.h"
+#include "qstringprinter.h"
 #include "documents/panewidget.h"
 #include "documents/qteditpane.h"
 
