@@ -56,6 +56,12 @@ void FrameState::setToolbarVisible(bool visible)
     Q_EMIT toolbarVisibleChanged(visible);
 }
 
+void FrameState::setRecentFiles(const QStringList& files)
+{
+    m_recentFiles = files;
+    Q_EMIT recentFilesChanged();
+}
+
 void FrameState::setBarPlacement(bool toolbarAtTop, bool tabsAtTop)
 {
     if (m_toolbarAtTop == toolbarAtTop && m_tabsAtTop == tabsAtTop)

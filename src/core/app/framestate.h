@@ -38,6 +38,10 @@ public:
     bool toolbarVisible() const { return m_toolbarVisible; }
     void setToolbarVisible(bool visible);
 
+    // The recent files the menus list, newest first.
+    const QStringList& recentFiles() const { return m_recentFiles; }
+    void setRecentFiles(const QStringList& files);
+
     // Where the toolbar strip and the tab strip stand: at the top of the documents or below them.
     // The tab strip is always the bar nearest the documents.
     bool toolbarAtTop() const { return m_toolbarAtTop; }
@@ -53,6 +57,7 @@ Q_SIGNALS:
     void currentTabChanged(int index);
     void toolbarVisibleChanged(bool visible);
     void barPlacementChanged();
+    void recentFilesChanged();
 
 private:
     QString m_changeLabel;
@@ -62,6 +67,7 @@ private:
     QStringList m_tabCaptions{QString()};
     int m_currentTab = 0;
     bool m_toolbarVisible = false;
+    QStringList m_recentFiles;
     bool m_toolbarAtTop = true;
     bool m_tabsAtTop = false;
 };

@@ -6,6 +6,7 @@
 #include "app/mainframe.h"
 #include "app/pathtext.h"
 #include "app/programstate.h"
+#include "app/recentfiles.h"
 #include "app/settingsfile.h"
 #include "app/shippeddata.h"
 #include "app/today.h"
@@ -109,6 +110,7 @@ DocumentWindow& createFirstWindow(Editor& editor)
     window.view().showWindow();
     editor.frame.setMainWindowVisible(true);
     ActivateDocumentWindow(editor, window);
+    RebuildRecentMenus(editor);
     state.SearchDirection = 1;
     state.documents.slot(window.slot()).changed = false;
     SetChangeState(editor, ChangeState::Unchanged);
@@ -202,6 +204,7 @@ void saveStartupSettings(Editor& editor)
     loadSettings(editor);
     editor.state.PreviewCounter = FirstPreviewCounter;
     SaveSettings(editor.state);
+    RebuildRecentMenus(editor);
     loadSettings(editor);
     LayoutBars(editor);
 }

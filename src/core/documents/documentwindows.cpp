@@ -5,6 +5,7 @@
 #include "app/mainframe.h"
 #include "app/pathtext.h"
 #include "app/programstate.h"
+#include "app/recentfiles.h"
 #include "documents/documentcontroller.h"
 #include "documents/editpane.h"
 
@@ -53,6 +54,7 @@ void leaveMainWindowEmpty(Editor& editor)
     state.frame.setCurrentTab(0);
     state.frame.tabGuard = false;
     state.documents.tabs.clear();
+    RebuildRecentMenus(editor);
     if (state.ExtrasBarOpen)
         editor.frame.setExtrasBarVisible(false);
 }

@@ -5,6 +5,7 @@
 #include "app/framecommands.h"
 #include "app/pathtext.h"
 #include "app/programstate.h"
+#include "app/recentfiles.h"
 #include "app/settingsfile.h"
 #include "app/startup.h"
 #include "app/ui.h"
@@ -141,6 +142,7 @@ bool OpenCommand(Editor& editor)
             return false;
         }
         opened = OpenFile(editor, path);
+        AddRecentFile(editor, path);
     }
     state.frame.setCaption(ProgramTitle + u' ');
     ShowActiveChangeState(editor);

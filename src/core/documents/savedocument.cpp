@@ -4,6 +4,7 @@
 #include "app/framecommands.h"
 #include "app/pathtext.h"
 #include "app/programstate.h"
+#include "app/recentfiles.h"
 #include "app/ui.h"
 #include "app/wholefile.h"
 #include "documents/activepane.h"
@@ -135,9 +136,10 @@ void SaveAs(Editor& editor)
     const QString folder = untitled ? state.settings.HtmlFolder : folderPart(window->caption());
     const QString proposed = untitled ? StartupCaption : fileNamePart(window->caption());
     const QString name = askForName(editor, folder, proposed);
-    if (!name.isEmpty())
-        WriteFile(editor, name, true);
-    else if (untitled)
+    if (!name.isEmpty()) {
+        if (WriteFile(editor, name, true))
+            AddRecentFile(editor, window->caption());
+    } else if (untitled)
         window->setCaption(StartupCaption);
     LayoutBars(editor);
     retitleTabs(editor, window->slot(), window->caption());

@@ -3,6 +3,7 @@
 #include "app/editor.h"
 #include "app/framecommands.h"
 #include "app/programstate.h"
+#include "app/recentfiles.h"
 #include "colouring/colourview.h"
 #include "documents/activepane.h"
 #include "documents/documentwindows.h"
@@ -58,15 +59,41 @@ void DocumentMenus::createFileMenus()
     file->addSeparator();
     addCommand(file, QStringLiteral("Cl&ose"), QKeySequence(), [this] { CloseActiveWindow(m_editor); });
     file->addSeparator();
+    m_documentRecent = file->addMenu(QStringLiteral("&Recent Files"));
+    file->addSeparator();
     addCommand(file, QStringLiteral("E&xit"), QKeySequence(), [this] { m_mainWindow.close(); });
 
-    QMenu* frameFile = addMenu(QStringLiteral("&File"), false);
-    addCommand(frameFile, QStringLiteral("&Open"), QKeySequence(), [this] {
+    m_frameFile = addMenu(QStringLiteral("&File"), false);
+    addCommand(m_frameFile, QStringLiteral("&Open"), QKeySequence(), [this] {
         if (OpenCommand(m_editor))
             LayoutBars(m_editor);
     });
-    frameFile->addSeparator();
-    addCommand(frameFile, QStringLiteral("E&xit"), QKeySequence(), [this] { m_exitAtOnce(); });
+    m_frameFile->addSeparator();
+    m_frameRecentEnd = m_frameFile->addSeparator();
+    addCommand(m_frameFile, QStringLiteral("E&xit"), QKeySequence(), [this] { m_exitAtOnce(); });
+    connect(&m_editor.state.frame, &FrameState::recentFilesChanged, this, &DocumentMenus::fillRecentFiles);
+    fillRecentFiles();
+}
+
+// Both lists of recent files; a path's own "&" is shown, not taken as a shortcut mark.
+void DocumentMenus::fillRecentFiles()
+{
+    qDeleteAll(m_frameRecent);
+    m_frameRecent.clear();
+    m_documentRecent->clear();
+    const QStringList& files = m_editor.state.frame.recentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files.at(i);
+        const QString shown = QString(path).replace(u'&', QStringLiteral("&&"));
+        const auto open = [this, path] { OpenRecentFile(m_editor, path); };
+        auto* frameItem = new QAction(RecentFrameCaption(i, shown), m_frameFile);
+        connect(frameItem, &QAction::triggered, this, open);
+        m_frameFile->insertAction(m_frameRecentEnd, frameItem);
+        m_frameRecent.append(frameItem);
+        addCommand(m_documentRecent, RecentDocumentCaption(i, shown), QKeySequence(), open);
+    }
+    m_frameRecentEnd->setVisible(!files.isEmpty());
+    m_documentRecent->menuAction()->setEnabled(!files.isEmpty());
 }
 
 void DocumentMenus::createEditMenu()

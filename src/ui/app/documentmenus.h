@@ -36,6 +36,7 @@ private:
     void createViewMenu();
     void createWindowMenu();
     void fillWindowMenu();
+    void fillRecentFiles();
 
     Editor& m_editor;
     QMenuBar& m_bar;
@@ -44,6 +45,10 @@ private:
     QList<QMenu*> m_documentMenus;
     QList<QMenu*> m_frameMenus;
     QMenu* m_windowMenu = nullptr;
+    QMenu* m_frameFile = nullptr;
+    QMenu* m_documentRecent = nullptr;
+    QAction* m_frameRecentEnd = nullptr; // the main window's recent files stand before it
+    QList<QAction*> m_frameRecent;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
     QAction* m_toolbar = nullptr;
