@@ -62,6 +62,7 @@ void LayoutBars(Editor& editor)
     // A toolbar position other than 1 or 2 counts as 1.
     editor.state.frame.setBarPlacement(settings.ToolbarPosition != 2, settings.TabBarPosition == 1);
     editor.state.frame.setToolbarVisible(settings.ShowToolbar);
+    editor.state.frame.setButtonTips(settings.ShowButtonTips);
 }
 
 void ToggleToolbar(Editor& editor, bool on)

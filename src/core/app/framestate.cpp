@@ -56,6 +56,14 @@ void FrameState::setToolbarVisible(bool visible)
     Q_EMIT toolbarVisibleChanged(visible);
 }
 
+void FrameState::setButtonTips(bool on)
+{
+    if (m_buttonTips == on)
+        return;
+    m_buttonTips = on;
+    Q_EMIT buttonTipsChanged(on);
+}
+
 void FrameState::setRecentFiles(const QStringList& files)
 {
     m_recentFiles = files;

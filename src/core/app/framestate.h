@@ -38,6 +38,10 @@ public:
     bool toolbarVisible() const { return m_toolbarVisible; }
     void setToolbarVisible(bool visible);
 
+    // Whether the toolbar buttons show their tips.
+    bool buttonTips() const { return m_buttonTips; }
+    void setButtonTips(bool on);
+
     // The recent files the menus list, newest first.
     const QStringList& recentFiles() const { return m_recentFiles; }
     void setRecentFiles(const QStringList& files);
@@ -58,6 +62,7 @@ Q_SIGNALS:
     void toolbarVisibleChanged(bool visible);
     void barPlacementChanged();
     void recentFilesChanged();
+    void buttonTipsChanged(bool on);
 
 private:
     QString m_changeLabel;
@@ -68,6 +73,7 @@ private:
     int m_currentTab = 0;
     bool m_toolbarVisible = false;
     QStringList m_recentFiles;
+    bool m_buttonTips = true;
     bool m_toolbarAtTop = true;
     bool m_tabsAtTop = false;
 };

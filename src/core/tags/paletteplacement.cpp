@@ -10,15 +10,14 @@ namespace qhtml {
 
 namespace {
 
+// A palette starts a little right of its button's left edge.
 constexpr int AnchorOffsetX = 75;
-constexpr int AnchorOffsetY = 620;
 
 } // namespace
 
-QPoint PaletteAnchor(const WindowGeometry& mainWindow, const QRect& button)
+QPoint PaletteAnchor(const QRect& button)
 {
-    return {mainWindow.left + button.left() + AnchorOffsetX,
-            mainWindow.top + button.top() + button.height() + AnchorOffsetY};
+    return {button.left() + AnchorOffsetX, button.top() + button.height()};
 }
 
 QPoint FitPalette(QPoint anchor, QSize palette, const WindowGeometry& mainWindow, QSize screen)
@@ -39,7 +38,7 @@ QPoint PlacePalette(Editor& editor, const QRect& button, QSize palette)
 {
     TakeSnapshot(editor);
     const WindowGeometry mainWindow = editor.frame.mainWindowGeometry();
-    return FitPalette(PaletteAnchor(mainWindow, button), palette, mainWindow, editor.frame.screenSize());
+    return FitPalette(PaletteAnchor(button), palette, mainWindow, editor.frame.screenSize());
 }
 
 } // namespace qhtml

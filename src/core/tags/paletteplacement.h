@@ -12,9 +12,9 @@ struct Editor;
 
 // Where a palette opens. Everything is in twips.
 
-// PaletteAnchor: just below the palette button. The button's rectangle is taken within the strip
-// that holds it; the two offsets stand for the main window's frame, caption and menu bar above it.
-QPoint PaletteAnchor(const WindowGeometry& mainWindow, const QRect& button);
+// PaletteAnchor: just below the palette button, whose rectangle is given on the screen: the strip
+// that holds it may stand at the top or the bottom of the main window.
+QPoint PaletteAnchor(const QRect& button);
 
 // Fits a palette opening at the anchor: upwards when it would pass the main window's bottom, never
 // past the screen's bottom nor above its top, and shifted left to end at the main window's right

@@ -1,5 +1,6 @@
 #include "app/frmmdi.h"
 
+#include "app/buttonkeys.h"
 #include "app/documentmenus.h"
 #include "app/framecommands.h"
 #include "app/programstate.h"
@@ -12,7 +13,11 @@
 #include "documents/documentwindows.h"
 #include "documents/frmnotepad.h"
 #include "documents/notepadview.h"
+#include "documents/filebuttons.h"
 #include "documents/panewidget.h"
+#include "tags/paletteplacement.h"
+#include "tags/palettewindow.h"
+#include "tags/toolbarstrip.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,6 +25,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -67,9 +73,10 @@ void frmMDI::createCentralArea()
     m_centralLayout = new QVBoxLayout(central);
     m_centralLayout->setContentsMargins(0, 0, 0, 0);
     m_centralLayout->setSpacing(0);
-    m_toolbarStrip = new QWidget(central);
-    m_toolbarStrip->setObjectName(QStringLiteral("ToolbarStrip"));
+    m_toolbarStrip = new ToolbarStrip(m_editor, central);
     m_toolbarStrip->installEventFilter(this);
+    giveToolbarCommands();
+    connect(m_toolbarStrip, &ToolbarStrip::paletteRequested, this, &frmMDI::openPalette);
     m_mdiArea = new QMdiArea(central);
     m_mdiArea->setBackground(palette().dark());
     m_tabBar = new QTabBar(central);
@@ -86,7 +93,8 @@ void frmMDI::createCentralArea()
 void frmMDI::placeBars()
 {
     const FrameState& frame = m_editor.state.frame;
-    for (QWidget* bar : {m_toolbarStrip, static_cast<QWidget*>(m_tabBar), static_cast<QWidget*>(m_mdiArea)})
+    for (QWidget* bar : {static_cast<QWidget*>(m_toolbarStrip), static_cast<QWidget*>(m_tabBar),
+                         static_cast<QWidget*>(m_mdiArea)})
         m_centralLayout->removeWidget(bar);
     if (frame.toolbarAtTop())
         m_centralLayout->addWidget(m_toolbarStrip);
@@ -120,6 +128,7 @@ void frmMDI::bindFrameState()
     connect(&frame, &FrameState::fileNamePanelChanged, m_panels, &StatusBarPanels::setFileName);
     connect(&frame, &FrameState::captionChanged, this, &QWidget::setWindowTitle);
     connect(&frame, &FrameState::toolbarVisibleChanged, m_toolbarStrip, &QWidget::setVisible);
+    connect(&frame, &FrameState::buttonTipsChanged, m_toolbarStrip, &ToolbarStrip::showTips);
     connect(&frame, &FrameState::barPlacementChanged, this, &frmMDI::placeBars);
     connect(&frame, &FrameState::tabsChanged, this, [this] {
         showTabs();
@@ -129,6 +138,40 @@ void frmMDI::bindFrameState()
         const QSignalBlocker blocker(m_tabBar);
         m_tabBar->setCurrentIndex(p);
     });
+}
+
+// The toolbar buttons whose commands live outside the tag commands.
+void frmMDI::giveToolbarCommands()
+{
+    const auto command = [this](void (*run)(Editor&)) {
+        return [run](Editor& editor) {
+            run(editor);
+            return CommandEnd::Finished;
+        };
+    };
+    m_toolbarStrip->setCommand(ButtonKey::Open, command(OpenButton));
+    m_toolbarStrip->setCommand(ButtonKey::Save, command(SaveButton));
+    m_toolbarStrip->setCommand(ButtonKey::SaveAll, command(SaveAllButton));
+}
+
+// A palette opens just below its button, kept inside the main window and on the screen.
+void frmMDI::openPalette(const Palette& palette, QWidget* button)
+{
+    auto* window = new PaletteWindow(
+        m_editor, palette, [this](PaletteWizard wizard, bool run) { return openPaletteWizard(wizard, run); }, this);
+    window->adjustSize();
+    const QRect buttonOnScreen(button->mapToGlobal(QPoint()), button->size());
+    const QRect inTwips(toTwips(*this, buttonOnScreen.x()), toTwips(*this, buttonOnScreen.y()),
+                        toTwips(*this, buttonOnScreen.width()), toTwips(*this, buttonOnScreen.height()));
+    const QPoint place = PlacePalette(m_editor, inTwips, QSize(toTwips(*this, window->width()), toTwips(*this, window->height())));
+    window->move(fromTwips(*this, place.x()), fromTwips(*this, place.y()));
+    window->show();
+}
+
+// The dialogs that palette entries open; false for one that is not there yet.
+bool frmMDI::openPaletteWizard(PaletteWizard, bool)
+{
+    return false;
 }
 
 void frmMDI::updateMenus()

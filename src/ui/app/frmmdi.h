@@ -2,6 +2,7 @@
 
 #include "app/editor.h"
 #include "app/mainframe.h"
+#include "tags/palettes.h"
 
 #include <QMainWindow>
 
@@ -14,6 +15,7 @@ namespace qhtml {
 
 class DocumentMenus;
 class StatusBarPanels;
+class ToolbarStrip;
 
 // The main window: the document windows, the toolbar strip, the tab strip, the status bar and the
 // menus. It shows what FrameState holds and hands every command to the program's logic.
@@ -28,7 +30,7 @@ public:
     Editor& editor() { return m_editor; }
     QMdiArea& mdiArea() const { return *m_mdiArea; }
     QTabBar& tabBar() const { return *m_tabBar; }
-    QWidget& toolbarStrip() const { return *m_toolbarStrip; }
+    ToolbarStrip& toolbarStrip() const { return *m_toolbarStrip; }
     StatusBarPanels& statusPanels() const { return *m_panels; }
 
     std::unique_ptr<DocumentView> createDocumentView(int slot) override;
@@ -52,10 +54,13 @@ private:
     void subWindowActivated(QMdiSubWindow* subWindow);
     void updateMenus();
     void exitAtOnce();
+    void giveToolbarCommands();
+    void openPalette(const Palette& palette, QWidget* button);
+    bool openPaletteWizard(PaletteWizard wizard, bool run);
 
     Editor m_editor;
     QVBoxLayout* m_centralLayout = nullptr;
-    QWidget* m_toolbarStrip = nullptr;
+    ToolbarStrip* m_toolbarStrip = nullptr;
     QMdiArea* m_mdiArea = nullptr;
     QTabBar* m_tabBar = nullptr;
     StatusBarPanels* m_panels = nullptr;

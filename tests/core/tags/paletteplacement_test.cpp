@@ -15,7 +15,7 @@ const QSize Screen{19200, 14400};
 
 TEST(PalettePlacement, TheAnchorStandsJustBelowTheButton)
 {
-    EXPECT_EQ(PaletteAnchor(MainWindow, QRect(300, 40, 1000, 375)), QPoint(2000 + 300 + 75, 1000 + 40 + 375 + 620));
+    EXPECT_EQ(PaletteAnchor(QRect(2300, 1660, 1000, 375)), QPoint(2300 + 75, 1660 + 375));
 }
 
 TEST(PalettePlacement, APaletteStaysInsideTheMainWindowAndOnTheScreen)
@@ -51,7 +51,7 @@ TEST(PalettePlacement, OpeningAPaletteTakesASnapshotAndReadsTheMainWindow)
     TestEditor t;
     t.openWindow(QStringLiteral("text"));
     t.frame.geometry = MainWindow;
-    EXPECT_EQ(PlacePalette(t.editor, QRect(8000, 0, 1000, 375), QSize(3000, 2000)), QPoint(8000, 1995));
+    EXPECT_EQ(PlacePalette(t.editor, QRect(8000, 1000, 1000, 375), QSize(3000, 2000)), QPoint(8000, 1375));
     EXPECT_EQ(t.state.documents.window(1)->undoStack().count(), 1);
 }
 

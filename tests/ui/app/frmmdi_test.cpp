@@ -7,6 +7,7 @@
 #include "documents/frmnotepad.h"
 #include "documents/opendocument.h"
 #include "documents/panewidget.h"
+#include "tags/toolbarstrip.h"
 #include "scriptedui.h"
 #include "testhome.h"
 

@@ -1,0 +1,142 @@
+#include "tags/toolbarstrip.h"
+
+#include "app/buttonkeys.h"
+#include "app/editor.h"
+#include "app/programstate.h"
+#include "tags/palettes.h"
+#include "tags/toolbaricons.h"
+#include "tags/toolbars.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace qhtml {
+
+namespace {
+
+// The buttons whose enabled state the program's rules set as documents change.
+const QStringList RuleDrivenKeys = {ButtonKey::Save, ButtonKey::SaveAll, ButtonKey::Undo};
+
+} // namespace
+
+ToolbarStrip::ToolbarStrip(Editor& editor, QWidget* parent) : QWidget(parent), m_editor(editor)
+{
+    setObjectName(QStringLiteral("ToolbarStrip"));
+    auto* toolbars = new QHBoxLayout;
+    toolbars->setContentsMargins(0, 0, 0, 0);
+    toolbars->setSpacing(0);
+    toolbars->addWidget(addToolbar(QStringLiteral("Toolbar1_0"), FileToolbarButtons()));
+    toolbars->addWidget(addToolbar(QStringLiteral("Toolbar1_1"), TagToolbarButtons()));
+    toolbars->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 0, 2, 2);
+    layout->setSpacing(0);
+    layout->addLayout(toolbars);
+    layout->addWidget(createPaletteButtons());
+    enableByCommand();
+    followFrameState();
+}
+
+QToolBar* ToolbarStrip::addToolbar(const QString& name, const std::vector<ToolbarButton>& buttons)
+{
+    auto* toolbar = new QToolBar(this);
+    toolbar->setObjectName(name);
+    toolbar->setIconSize(QSize(22, 22));
+    for (const ToolbarButton& item : buttons) {
+        if (item.style == ButtonStyle::Separator) {
+            toolbar->addSeparator();
+            continue;
+        }
+        if (item.style == ButtonStyle::Placeholder) {
+            auto* gap = new QWidget(toolbar);
+            gap->setFixedWidth(8);
+            toolbar->addWidget(gap);
+            continue;
+        }
+        QAction* action = toolbar->addAction(toolbarIcon(item.key), item.description);
+        action->setObjectName(item.key);
+        action->setToolTip(item.tooltip);
+        action->setCheckable(item.style == ButtonStyle::CheckButton);
+        action->setEnabled(item.startsEnabled);
+        connect(action, &QAction::triggered, this, [this, key = item.key] { m_dispatcher.press(m_editor, key); });
+    }
+    m_toolbars.append(toolbar);
+    return toolbar;
+}
+
+QWidget* ToolbarStrip::createPaletteButtons()
+{
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    for (const Palette& palette : Palettes()) {
+        auto* button = new QPushButton(palette.buttonCaption, row);
+        button->setObjectName(palette.buttonName);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QPushButton::clicked, this, [this, &palette, button] { Q_EMIT paletteRequested(palette, button); });
+        layout->addWidget(button);
+    }
+    layout->addStretch();
+    return row;
+}
+
+QAction* ToolbarStrip::button(const QString& key) const
+{
+    for (QToolBar* toolbar : m_toolbars) {
+        if (auto* action = toolbar->findChild<QAction*>(key))
+            return action;
+    }
+    return nullptr;
+}
+
+QPushButton* ToolbarStrip::paletteButton(const QString& name) const
+{
+    return findChild<QPushButton*>(name);
+}
+
+void ToolbarStrip::setCommand(const QString& key, ToolbarCommand command)
+{
+    m_dispatcher.setCommand(key, std::move(command));
+    if (QAction* action = button(key))
+        action->setEnabled(!RuleDrivenKeys.contains(key) || m_editor.state.frame.buttonEnabled(key));
+}
+
+// Buttons with no command yet are disabled; the rule-driven ones follow FrameState.
+void ToolbarStrip::enableByCommand()
+{
+    for (const auto* buttons : {&FileToolbarButtons(), &TagToolbarButtons()}) {
+        for (const QString& key : m_dispatcher.keysWithoutCommand(*buttons)) {
+            if (QAction* action = button(key))
+                action->setEnabled(false);
+        }
+    }
+}
+
+void ToolbarStrip::followFrameState()
+{
+    FrameState& frame = m_editor.state.frame;
+    for (const QString& key : RuleDrivenKeys) {
+        if (QAction* action = button(key))
+            action->setEnabled(frame.buttonEnabled(key) && action->isEnabled());
+    }
+    connect(&frame, &FrameState::buttonEnabledChanged, this, [this](const QString& key, bool enabled) {
+        if (QAction* action = button(key); action && m_dispatcher.handles(key))
+            action->setEnabled(enabled);
+    });
+}
+
+void ToolbarStrip::showTips(bool on)
+{
+    for (const auto* buttons : {&FileToolbarButtons(), &TagToolbarButtons()}) {
+        for (const ToolbarButton& item : *buttons) {
+            if (QAction* action = button(item.key))
+                action->setToolTip(on ? item.tooltip : QString());
+        }
+    }
+}
+
+} // namespace qhtml

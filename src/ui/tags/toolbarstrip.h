@@ -1,0 +1,48 @@
+#pragma once
+
+#include "tags/toolbardispatcher.h"
+
+#include <QWidget>
+
+class QAction;
+class QPushButton;
+class QToolBar;
+
+namespace qhtml {
+
+struct Editor;
+struct Palette;
+
+// The main window's toolbar strip: the file-and-edit toolbar and the tag toolbar side by side,
+// and below them the palette buttons. Every button press goes to the dispatcher by key.
+class ToolbarStrip : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ToolbarStrip(Editor& editor, QWidget* parent = nullptr);
+
+    ToolbarDispatcher& dispatcher() { return m_dispatcher; }
+    // Gives a button its command (and enables it); buttons without one stay disabled.
+    void setCommand(const QString& key, ToolbarCommand command);
+    QAction* button(const QString& key) const;
+    QPushButton* paletteButton(const QString& name) const;
+    // Shows or hides the buttons' tips, as ShowButtonTips says.
+    void showTips(bool on);
+
+Q_SIGNALS:
+    // A palette button was pressed.
+    void paletteRequested(const Palette& palette, QPushButton* button);
+
+private:
+    QToolBar* addToolbar(const QString& name, const std::vector<struct ToolbarButton>& buttons);
+    QWidget* createPaletteButtons();
+    void followFrameState();
+    void enableByCommand();
+
+    Editor& m_editor;
+    ToolbarDispatcher m_dispatcher;
+    QList<QToolBar*> m_toolbars;
+};
+
+} // namespace qhtml
