@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegion>
 #include <QStyledItemDelegate>
 
 namespace qhtml {
@@ -16,10 +17,16 @@ namespace {
 constexpr int CellWidth = 72;
 constexpr int CellHeight = 24;
 
+// The part of a cell inside its lines: every cell has a right and a bottom line, the first row
+// and column a top and a left one too.
+QRect insideLines(QRect cell, const QModelIndex& index, int width)
+{
+    return cell.adjusted(index.column() == 0 ? width : 0, index.row() == 0 ? width : 0, -width, -width);
+}
+
 } // namespace
 
-// Paints each cell's lines as wide as the table's border, inside the cell: the right and bottom
-// line of every cell, the top and left line of the first row and column.
+// Paints each cell's lines as wide as the table's border, inside the cell.
 class GridLines : public QStyledItemDelegate
 {
 public:
@@ -29,19 +36,13 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const QRect cell = option.rect;
-        const int top = index.row() == 0 ? width : 0;
-        const int left = index.column() == 0 ? width : 0;
         QStyleOptionViewItem inside(option);
-        inside.rect.adjust(left, top, -width, -width);
+        inside.rect = insideLines(option.rect, index, width);
         QStyledItemDelegate::paint(painter, inside, index);
-        if (width <= 0)
-            return;
-        const QColor line = option.palette.color(QPalette::Dark);
-        painter->fillRect(QRect(cell.right() - width + 1, cell.top(), width, cell.height()), line);
-        painter->fillRect(QRect(cell.left(), cell.bottom() - width + 1, cell.width(), width), line);
-        painter->fillRect(QRect(cell.left(), cell.top(), cell.width(), top), line);
-        painter->fillRect(QRect(cell.left(), cell.top(), left, cell.height()), line);
+        // The lines are what is left of the cell around its inside.
+        const QRegion lines = QRegion(option.rect).subtracted(inside.rect);
+        for (const QRect& line : lines)
+            painter->fillRect(line, option.palette.color(QPalette::Dark));
     }
 };
 
@@ -155,8 +156,10 @@ void CellGrid::closeEdit()
 
 void CellGrid::placeEdit()
 {
-    if (m_edit)
-        m_edit->setGeometry(visualRect(model()->index(m_editRow, m_editColumn)));
+    if (!m_edit)
+        return;
+    const QModelIndex cell = model()->index(m_editRow, m_editColumn);
+    m_edit->setGeometry(insideLines(visualRect(cell), cell, m_lines->width));
 }
 
 void CellGrid::sizeSections()

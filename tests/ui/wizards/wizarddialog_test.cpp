@@ -132,31 +132,26 @@ TEST_P(WizardFrame, TheCloseBoxClosesWithNothingAndWithoutAQuestion)
     expectClosedWithNothing();
 }
 
-TEST_P(WizardFrame, HelpOpensTheWizardsTopic)
+TEST_P(WizardFrame, HelpOpensTheWizardsTopicOrSaysThereIsNoHelpFile)
 {
     QAbstractButton& help = button(*dialog, QStringLiteral("&Help"));
     if (GetParam().helpContext == 0) {
         EXPECT_FALSE(help.isEnabled());
         return;
     }
+    help.click();
+    EXPECT_EQ(t.ui.messages, (QList<Message>{{QStringLiteral("No Help File Found!"), QStringLiteral("STOP!"),
+                                              MessageIcon::Information, MessageButtons::Ok}}));
+    EXPECT_FALSE(dialog->findChild<HelpWindow*>());
+    EXPECT_TRUE(dialog->isVisible());
+
     installHelpFile(t.state.paths.ProgramFolder);
     help.click();
-    EXPECT_TRUE(t.ui.messages.isEmpty());
+    EXPECT_EQ(t.ui.messages.size(), 1);
     auto* window = dialog->findChild<HelpWindow*>();
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->browser().source().fragment(), QString::number(GetParam().helpContext));
-    EXPECT_TRUE(dialog->isVisible());
-}
-
-TEST_P(WizardFrame, HelpWithoutAHelpFileSaysSo)
-{
-    if (GetParam().helpContext == 0)
-        GTEST_SKIP() << "this dialog has no help";
-    click(*dialog, QStringLiteral("&Help"));
-    EXPECT_EQ(t.ui.messages, (QList<Message>{{QStringLiteral("No Help File Found!"), QStringLiteral("STOP!"),
-                                              MessageIcon::Information, MessageButtons::Ok}}));
-    EXPECT_FALSE(dialog->findChild<HelpWindow*>());
     EXPECT_TRUE(dialog->isVisible());
 }
 
