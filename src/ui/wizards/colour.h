@@ -1,0 +1,40 @@
+#pragma once
+
+#include "wizards/wizarddialog.h"
+
+class QGridLayout;
+class QLineEdit;
+class QScrollBar;
+
+namespace qhtml {
+
+class ColourSample;
+
+// "Colour Code": a colour mixed on three scroll bars, or chosen in the colour dialog, given as
+// its HTML colour code. It starts at black and keeps no WizardDirty: Cancel closes at once.
+class Colour : public WizardDialog
+{
+    Q_OBJECT
+
+public:
+    Colour(Editor& editor, QWidget* parent = nullptr);
+
+    // The code of the colour on the bars, as the code box shows it.
+    QString code() const;
+
+private:
+    QScrollBar* addBar(QGridLayout& bars, int row, const QString& label, const QString& name);
+    void showColour();
+    void chooseColour();
+
+    QScrollBar* m_red;
+    QScrollBar* m_green;
+    QScrollBar* m_blue;
+    ColourSample* m_sample;
+    QLineEdit* m_code;
+};
+
+// Shows the colour code dialog; the colour code, or nothing when it was cancelled.
+DialogResult runColourCodeDialog(Editor& editor, QWidget* parent);
+
+} // namespace qhtml

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/colournumber.h"
+
+#include <QFrame>
+
+namespace qhtml {
+
+// A framed patch filled with one colour; a click on it is a signal, for the dialogs where the
+// sample chooses a colour too.
+class ColourSample : public QFrame
+{
+    Q_OBJECT
+
+public:
+    ColourSample(ColourNumber colour, QWidget* parent = nullptr);
+
+    ColourNumber colour() const { return m_colour; }
+    void setColour(ColourNumber colour);
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    ColourNumber m_colour = 0;
+};
+
+} // namespace qhtml

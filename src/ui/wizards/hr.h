@@ -1,0 +1,36 @@
+#pragma once
+
+#include "wizards/rulewizard.h"
+#include "wizards/wizarddialog.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace qhtml {
+
+// "Horizontal Rule": width and its unit, alignment, thickness and shading of one HR tag. It keeps
+// no WizardDirty: Cancel closes at once.
+class HR : public WizardDialog
+{
+    Q_OBJECT
+
+public:
+    HR(Editor& editor, QWidget* parent = nullptr);
+
+    RuleFields fields() const;
+
+private:
+    QLineEdit* m_width;
+    QRadioButton* m_percent;
+    QRadioButton* m_pixels;
+    QComboBox* m_alignment;
+    QComboBox* m_thickness;
+    QCheckBox* m_noShading;
+};
+
+// Shows the rule dialog; the rule tag, or nothing when it was cancelled.
+DialogResult runRuleDialog(Editor& editor, QWidget* parent);
+
+} // namespace qhtml

@@ -1,0 +1,108 @@
+#include "wizards/wizarddialog.h"
+
+#include "app/editor.h"
+#include "app/helpwindow.h"
+#include "app/programstate.h"
+#include "wizards/buttontexts.h"
+#include "wizards/preview.h"
+#include "wizards/wizardframe.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qhtml {
+
+WizardDialog::WizardDialog(Editor& editor, const QString& caption, QWidget* parent)
+    : CentredDialog(parent), m_editor(editor), m_fields(new QVBoxLayout), m_buttons(new QVBoxLayout)
+{
+    setWindowTitle(caption);
+    m_buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(m_fields, 1);
+    layout->addSpacing(8);
+    layout->addLayout(m_buttons);
+}
+
+DialogResult WizardDialog::run()
+{
+    exec();
+    return m_result;
+}
+
+QPushButton* WizardDialog::addButton(const QString& text, const std::function<void()>& action)
+{
+    auto* button = new QPushButton(text, this);
+    // Enter in a field does not press a button behind the person's back.
+    button->setAutoDefault(false);
+    if (action)
+        connect(button, &QPushButton::clicked, this, action);
+    m_buttons->insertWidget(m_buttons->count() - 1, button);
+    return button;
+}
+
+void WizardDialog::addOkButton(const BuildText& build, const QString& text)
+{
+    addButton(text, [this, build] { finish(build()); });
+}
+
+void WizardDialog::addPreviewButton(const BuildText& build)
+{
+    addButton(ButtonText::Preview, [this, build] {
+        Preview preview(previewText(m_editor, build()), this);
+        preview.exec();
+    });
+}
+
+void WizardDialog::addQuickButton(const QString& quickText)
+{
+    addButton(ButtonText::Quick, [this, quickText] { finish({quickText, QString()}); });
+}
+
+void WizardDialog::addHelpButton(int context)
+{
+    addButton(ButtonText::Help, [this, context] {
+        openWizardHelp(m_editor.ui, context, [this](int topic) {
+            return openHelpWindow(m_editor.state.paths.ProgramFolder, topic, this);
+        });
+    });
+}
+
+void WizardDialog::addCancelButton(const QString& question)
+{
+    m_cancelQuestion = question;
+    addButton(ButtonText::Cancel, [this] { cancel(); });
+}
+
+void WizardDialog::finish(const TagPair& result)
+{
+    m_result = result;
+    accept();
+}
+
+void WizardDialog::cancel()
+{
+    if (wizardMayCancel(m_editor.ui, m_wizardDirty, m_cancelQuestion))
+        reject();
+}
+
+void WizardDialog::showEvent(QShowEvent* event)
+{
+    CentredDialog::showEvent(event);
+    // The opening ends clean: setting the defaults was no change of the person's.
+    if (!m_opened)
+        m_wizardDirty = false;
+    m_opened = true;
+}
+
+void WizardDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancel();
+        return;
+    }
+    CentredDialog::keyPressEvent(event);
+}
+
+} // namespace qhtml

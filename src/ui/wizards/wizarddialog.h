@@ -1,0 +1,72 @@
+#pragma once
+
+#include "tags/tagprimitives.h"
+#include "wizards/centreddialog.h"
+
+#include <functional>
+
+class QBoxLayout;
+class QPushButton;
+
+namespace qhtml {
+
+struct Editor;
+
+// The frame every wizard dialog shares: its fields on the left, its buttons in a column on the
+// right, WizardDirty, and the buttons OK, Preview, Quick, Help and Cancel. A wizard lays out its
+// fields, calls markDirty when the person changes one, and adds the buttons it has.
+//
+// Cancel (and Escape) asks the wizard's question after a change; No keeps the dialog open as it
+// was. The window's close box closes it with nothing, without a question. WizardDirty is false
+// when the dialog appears, whatever its defaults set while it was built.
+class WizardDialog : public CentredDialog
+{
+    Q_OBJECT
+
+public:
+    // The text a wizard built for its caller.
+    using BuildText = std::function<TagPair()>;
+
+    // Shows the dialog modally; what OK or Quick gave, nothing when it was cancelled or closed.
+    DialogResult run();
+    // What the dialog gave once it closed.
+    const DialogResult& dialogResult() const { return m_result; }
+    bool wizardDirty() const { return m_wizardDirty; }
+
+protected:
+    WizardDialog(Editor& editor, const QString& caption, QWidget* parent);
+
+    Editor& editor() const { return m_editor; }
+    // Where the wizard lays out its fields.
+    QBoxLayout& fieldsLayout() const { return *m_fields; }
+    // Called when the person changes a field.
+    void markDirty() { m_wizardDirty = true; }
+
+    QPushButton* addButton(const QString& text, const std::function<void()>& action);
+    // "&OK" (or the wizard's own text for it): the built text is the result and the dialog closes.
+    void addOkButton(const BuildText& build, const QString& text);
+    void addPreviewButton(const BuildText& build);
+    // The wizard's fixed text, whatever the fields hold, without a question.
+    void addQuickButton(const QString& quickText);
+    void addHelpButton(int context);
+    // A wizard without a question closes on Cancel at once.
+    void addCancelButton(const QString& question = QString());
+    // Closes the dialog with the result.
+    void finish(const TagPair& result);
+
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void cancel();
+
+    Editor& m_editor;
+    QBoxLayout* m_fields;
+    QBoxLayout* m_buttons;
+    QString m_cancelQuestion;
+    bool m_wizardDirty = false;
+    bool m_opened = false;
+    DialogResult m_result;
+};
+
+} // namespace qhtml

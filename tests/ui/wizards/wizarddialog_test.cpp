@@ -1,0 +1,215 @@
+#include "app/helpwindow.h"
+#include "dialogdriver.h"
+#include "testeditor.h"
+#include "wizards/colour.h"
+#include "wizards/hr.h"
+#include "wizards/newdoc.h"
+#include "wizards/preview.h"
+#include "wizards/tablewiz.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace qhtml;
+using namespace qhtml::test;
+
+namespace {
+
+// One wizard dialog as the frame's tests drive it: how to make it, a change of one of its fields
+// (and the text that field then holds), its Cancel question and its help topic.
+struct WizardCase
+{
+    const char* name;
+    QString caption;
+    std::function<std::unique_ptr<WizardDialog>(Editor&)> make;
+    QString field;          // the line edit typed into, or empty for the colour dialog's red bar
+    QString question;       // empty: Cancel closes without a question
+    int helpContext = 0;    // 0: the Help button is disabled
+};
+
+template <typename Dialog>
+std::unique_ptr<WizardDialog> make(Editor& editor)
+{
+    return std::make_unique<Dialog>(editor);
+}
+
+const WizardCase Cases[] = {
+    {"Table", QStringLiteral("Table Wizard"), make<Tablewiz>, QStringLiteral("Caption"), QStringLiteral("Quit Table Wizard ?"), 114},
+    {"Rule", QStringLiteral("Horizontal Rule"), make<HR>, QStringLiteral("Width"), QString(), 104},
+    {"ColourCode", QStringLiteral("Colour Code"), make<Colour>, QString(), QString(), 0},
+    {"NewDocument", QStringLiteral("Web Page Setup Wizard"), make<Newdoc>, QStringLiteral("PageTitle"), QStringLiteral("Cancel New Document ?"), 107},
+};
+
+class WizardFrame : public ::testing::TestWithParam<WizardCase>
+{
+protected:
+    void SetUp() override
+    {
+        dialog = GetParam().make(t.editor);
+        dialog->show();
+    }
+
+    void change()
+    {
+        if (GetParam().field.isEmpty())
+            child<QScrollBar>(*dialog, QStringLiteral("Red")).triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        else
+            QTest::keyClicks(&child<QLineEdit>(*dialog, GetParam().field), QStringLiteral("Ab"));
+    }
+
+    void expectClosedWithNothing()
+    {
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        EXPECT_FALSE(dialog->dialogResult());
+    }
+
+    TestEditor t;
+    std::unique_ptr<WizardDialog> dialog;
+};
+
+TEST_P(WizardFrame, OpensCentredOnTheScreenAndUnchanged)
+{
+    EXPECT_EQ(dialog->windowTitle(), GetParam().caption);
+    EXPECT_FALSE(dialog->wizardDirty());
+    const QPoint middle = dialog->screen()->availableGeometry().center();
+    EXPECT_LE((dialog->frameGeometry().center() - middle).manhattanLength(), 2);
+}
+
+TEST_P(WizardFrame, CancelRightAfterOpeningAsksNothing)
+{
+    click(*dialog, QStringLiteral("&Cancel"));
+    EXPECT_TRUE(t.ui.messages.isEmpty());
+    expectClosedWithNothing();
+}
+
+TEST_P(WizardFrame, CancelAfterAChangeAsksTheWizardsQuestion)
+{
+    change();
+    if (GetParam().question.isEmpty()) {
+        click(*dialog, QStringLiteral("&Cancel"));
+        EXPECT_TRUE(t.ui.messages.isEmpty());
+        expectClosedWithNothing();
+        return;
+    }
+    EXPECT_TRUE(dialog->wizardDirty());
+    t.ui.answer({Answer::No});
+    click(*dialog, QStringLiteral("&Cancel"));
+    const Message question{GetParam().question, QStringLiteral("Are you sure ?"), MessageIcon::Question,
+                           MessageButtons::YesNo};
+    EXPECT_EQ(t.ui.messages, QList<Message>{question});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(child<QLineEdit>(*dialog, GetParam().field).text(), QStringLiteral("Ab"));
+
+    t.ui.answer({Answer::Yes});
+    click(*dialog, QStringLiteral("&Cancel"));
+    EXPECT_EQ(t.ui.messages, (QList<Message>{question, question}));
+    expectClosedWithNothing();
+}
+
+TEST_P(WizardFrame, EscapeIsCancel)
+{
+    change();
+    if (!GetParam().question.isEmpty())
+        t.ui.answer({Answer::No});
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_EQ(dialog->isVisible(), !GetParam().question.isEmpty());
+}
+
+TEST_P(WizardFrame, TheCloseBoxClosesWithNothingAndWithoutAQuestion)
+{
+    change();
+    dialog->close();
+    EXPECT_TRUE(t.ui.messages.isEmpty());
+    expectClosedWithNothing();
+}
+
+TEST_P(WizardFrame, HelpOpensTheWizardsTopicOrSaysThereIsNoHelpFile)
+{
+    QAbstractButton& help = button(*dialog, QStringLiteral("&Help"));
+    if (GetParam().helpContext == 0) {
+        EXPECT_FALSE(help.isEnabled());
+        return;
+    }
+    help.click();
+    EXPECT_EQ(t.ui.messages, (QList<Message>{{QStringLiteral("No Help File Found!"), QStringLiteral("STOP!"),
+                                              MessageIcon::Information, MessageButtons::Ok}}));
+    EXPECT_FALSE(dialog->findChild<HelpWindow*>());
+    EXPECT_TRUE(dialog->isVisible());
+
+    installHelpFile(t.state.paths.ProgramFolder);
+    help.click();
+    EXPECT_EQ(t.ui.messages.size(), 1);
+    auto* window = dialog->findChild<HelpWindow*>();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->browser().source().fragment(), QString::number(GetParam().helpContext));
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWizard, WizardFrame, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<WizardCase>& info) { return info.param.name; });
+
+// The rule and table wizards have Preview: it shows what OK would give, and the wizard stays.
+class PreviewButton : public ::testing::Test
+{
+protected:
+    TestEditor t;
+};
+
+TEST_F(PreviewButton, ShowsTheTextInTheTagCaseAndTheWizardStaysOpen)
+{
+    t.state.settings.UppercaseTags = false;
+    HR rule(t.editor);
+    rule.show();
+    QTest::keyClicks(&child<QLineEdit>(rule, QStringLiteral("Width")), QStringLiteral("50"));
+    QString shown;
+    QString caption;
+    whileModal([&] { click(rule, QStringLiteral("&Preview")); },
+               [&](QWidget& modal) {
+                   auto& preview = dynamic_cast<Preview&>(modal);
+                   shown = preview.shownText();
+                   caption = preview.windowTitle();
+                   EXPECT_FALSE(button(preview, QStringLiteral("&Help")).isEnabled());
+                   click(preview, QStringLiteral("&CLOSE"));
+               });
+    EXPECT_EQ(caption, QStringLiteral("Code Preview"));
+    EXPECT_EQ(shown, QStringLiteral("<hr width=50%>"));
+    EXPECT_TRUE(rule.isVisible());
+    EXPECT_EQ(t.state.tags.tagPair, TagPair());
+}
+
+TEST_F(PreviewButton, ThenTheCloseBoxStillGivesNothing)
+{
+    Tablewiz table(t.editor);
+    table.show();
+    QTest::keyClicks(&child<QLineEdit>(table, QStringLiteral("Caption")), QStringLiteral("Prices"));
+    whileModal([&] { click(table, QStringLiteral("&Preview")); }, [](QWidget& modal) { modal.close(); });
+    table.close();
+    EXPECT_TRUE(t.ui.messages.isEmpty());
+    EXPECT_FALSE(table.isVisible());
+    EXPECT_FALSE(table.dialogResult());
+}
+
+TEST(PreviewDialog, ShowsLinesWithBothScrollBarsAndAtMostTheLimit)
+{
+    Preview preview(QStringLiteral("<TABLE>\r\n</TABLE>\r\n"));
+    EXPECT_EQ(preview.shownText(), QStringLiteral("<TABLE>\n</TABLE>\n"));
+    auto& box = child<QPlainTextEdit>(preview, QString());
+    EXPECT_TRUE(box.isReadOnly());
+    EXPECT_EQ(box.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(box.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+    Preview huge(QString(70000, u'x'));
+    EXPECT_EQ(huge.shownText().size(), 60000);
+}
+
+} // namespace
