@@ -4,6 +4,8 @@
 #include "app/framecommands.h"
 #include "app/programstate.h"
 #include "app/recentfiles.h"
+#include "app/dialogcommands.h"
+#include "app/statuspanels.h"
 #include "colouring/colourview.h"
 #include "documents/activepane.h"
 #include "documents/documentwindows.h"
@@ -17,13 +19,18 @@
 
 namespace qhtml {
 
-DocumentMenus::DocumentMenus(Editor& editor, QMenuBar& bar, QWidget& mainWindow, std::function<void()> exitAtOnce)
-    : QObject(&bar), m_editor(editor), m_bar(bar), m_mainWindow(mainWindow), m_exitAtOnce(std::move(exitAtOnce))
+DocumentMenus::DocumentMenus(Editor& editor, DialogCommands& dialogs, QMenuBar& bar, QWidget& mainWindow,
+                             std::function<void()> exitAtOnce)
+    : QObject(&bar), m_editor(editor), m_dialogs(dialogs), m_bar(bar), m_mainWindow(mainWindow),
+      m_exitAtOnce(std::move(exitAtOnce))
 {
     createFileMenus();
     createEditMenu();
     createViewMenu();
+    createInsertMenu();
+    createWizardsMenu();
     createWindowMenu();
+    createHelpMenus();
     update();
 }
 
@@ -47,6 +54,11 @@ QAction* DocumentMenus::addCommand(QMenu* menu, const QString& text, const QKeyS
 void DocumentMenus::createFileMenus()
 {
     QMenu* file = addMenu(QStringLiteral("&File"), true);
+    const QString newDocument = QStringLiteral("&New Web Document");
+    addCommand(file, newDocument, QKeySequence::New, [this] {
+        m_dialogs.newWebDocument();
+        RefreshTabs(m_editor);
+    });
     addCommand(file, QStringLiteral("&Open..."), QKeySequence::Open, [this] {
         OpenCommand(m_editor);
         LayoutBars(m_editor);
@@ -64,6 +76,7 @@ void DocumentMenus::createFileMenus()
     addCommand(file, QStringLiteral("E&xit"), QKeySequence(), [this] { m_mainWindow.close(); });
 
     m_frameFile = addMenu(QStringLiteral("&File"), false);
+    addCommand(m_frameFile, newDocument, QKeySequence::New, [this] { m_dialogs.newWebDocument(); });
     addCommand(m_frameFile, QStringLiteral("&Open"), QKeySequence(), [this] {
         if (OpenCommand(m_editor))
             LayoutBars(m_editor);
@@ -118,6 +131,30 @@ void DocumentMenus::createViewMenu()
         m_editor.state.tags.WizardResult() = Marker::PlainViewRequest;
         RefreshColouring(m_editor);
     });
+}
+
+void DocumentMenus::createInsertMenu()
+{
+    QMenu* insert = addMenu(QStringLiteral("&Insert"), true);
+    addCommand(insert, QStringLiteral("&Colour Code"), Qt::CTRL | Qt::Key_E, [this] { m_dialogs.colourCode(); });
+}
+
+void DocumentMenus::createWizardsMenu()
+{
+    QMenu* wizards = addMenu(QStringLiteral("&Wizards"), true);
+    addCommand(wizards, QStringLiteral("&Table Wizard"), Qt::SHIFT | Qt::Key_F3, [this] { m_dialogs.tableWizard(); });
+    addCommand(wizards, QStringLiteral("&Horizontal Rule Wizard"), Qt::CTRL | Qt::Key_H, [this] { m_dialogs.ruleWizard(); });
+}
+
+// Help has a menu of its own in both sets: with and without a document open.
+void DocumentMenus::createHelpMenus()
+{
+    for (const bool forDocuments : {true, false}) {
+        QMenu* help = addMenu(QStringLiteral("&Help"), forDocuments);
+        addCommand(help, QStringLiteral("&Contents"), forDocuments ? QKeySequence(QKeySequence::HelpContents) : QKeySequence(),
+                   [this] { m_dialogs.help(0); });
+        addCommand(help, QStringLiteral("&About Quorbel HTML"), QKeySequence(), [this] { ShowAboutBox(m_editor); });
+    }
 }
 
 void DocumentMenus::createWindowMenu()

@@ -12,6 +12,7 @@ class QMenuBar;
 
 namespace qhtml {
 
+class DialogCommands;
 struct Editor;
 
 // The menus of the main window: the document menus while a document is open, the main window's
@@ -22,7 +23,8 @@ class DocumentMenus : public QObject
 
 public:
     // exitAtOnce ends the program without the shutdown steps (the main window's own Exit).
-    DocumentMenus(Editor& editor, QMenuBar& bar, QWidget& mainWindow, std::function<void()> exitAtOnce);
+    DocumentMenus(Editor& editor, DialogCommands& dialogs, QMenuBar& bar, QWidget& mainWindow,
+                  std::function<void()> exitAtOnce);
 
     // Shows the set of menus that fits, and the active window's Undo and Redo state.
     void update();
@@ -34,11 +36,15 @@ private:
     void createFileMenus();
     void createEditMenu();
     void createViewMenu();
+    void createInsertMenu();
+    void createWizardsMenu();
+    void createHelpMenus();
     void createWindowMenu();
     void fillWindowMenu();
     void fillRecentFiles();
 
     Editor& m_editor;
+    DialogCommands& m_dialogs;
     QMenuBar& m_bar;
     QWidget& m_mainWindow;
     std::function<void()> m_exitAtOnce;

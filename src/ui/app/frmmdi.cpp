@@ -32,6 +32,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace qhtml {
 
 namespace {
@@ -53,7 +55,7 @@ frmMDI::frmMDI(ProgramState& state, Ui& ui, QWidget* parent)
     createCentralArea();
     m_panels = new StatusBarPanels(*statusBar());
     connect(m_panels, &StatusBarPanels::panelClicked, this, [this](int panel) { StatusPanelClicked(m_editor, panel); });
-    m_menus = new DocumentMenus(m_editor, *menuBar(), *this, [this] { exitAtOnce(); });
+    m_menus = new DocumentMenus(m_editor, m_dialogs, *menuBar(), *this, [this] { exitAtOnce(); });
     bindFrameState();
     placeBars();
     qApp->installEventFilter(this);
@@ -152,6 +154,15 @@ void frmMDI::giveToolbarCommands()
     m_toolbarStrip->setCommand(ButtonKey::Open, command(OpenButton));
     m_toolbarStrip->setCommand(ButtonKey::Save, command(SaveButton));
     m_toolbarStrip->setCommand(ButtonKey::SaveAll, command(SaveAllButton));
+    const auto dialog = [](const std::function<bool()>& run) {
+        return [run](Editor&) { return run() ? CommandEnd::Finished : CommandEnd::Stopped; };
+    };
+    m_toolbarStrip->setCommand(ButtonKey::New, dialog([this] {
+        m_dialogs.newWebDocument();
+        return true;
+    }));
+    m_toolbarStrip->setCommand(ButtonKey::HorizontalRule, dialog([this] { return m_dialogs.ruleWizard(); }));
+    m_toolbarStrip->setCommand(ButtonKey::Colour, dialog([this] { return m_dialogs.colourCode(); }));
 }
 
 // A palette opens just below its button, kept inside the main window and on the screen.
@@ -169,9 +180,19 @@ void frmMDI::openPalette(const Palette& palette, QWidget* button)
 }
 
 // The dialogs that palette entries open; false for one that is not there yet.
-bool frmMDI::openPaletteWizard(PaletteWizard, bool)
+bool frmMDI::openPaletteWizard(PaletteWizard wizard, bool run)
 {
-    return false;
+    const std::map<PaletteWizard, std::function<void()>> dialogs = {
+        {PaletteWizard::NewDocument, [this] { m_dialogs.newWebDocument(); }},
+        {PaletteWizard::ColourCodeCreator, [this] { m_dialogs.colourCode(); }},
+        {PaletteWizard::TableWizard, [this] { m_dialogs.tableWizard(); }},
+    };
+    const auto found = dialogs.find(wizard);
+    if (found == dialogs.end())
+        return false;
+    if (run)
+        found->second();
+    return true;
 }
 
 void frmMDI::updateMenus()

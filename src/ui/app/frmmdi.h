@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dialogcommands.h"
 #include "app/editor.h"
 #include "app/mainframe.h"
 #include "tags/palettes.h"
@@ -59,6 +60,7 @@ private:
     bool openPaletteWizard(PaletteWizard wizard, bool run);
 
     Editor m_editor;
+    DialogCommands m_dialogs{m_editor, *this};
     QVBoxLayout* m_centralLayout = nullptr;
     ToolbarStrip* m_toolbarStrip = nullptr;
     QMdiArea* m_mdiArea = nullptr;
