@@ -215,6 +215,7 @@ void settleFirstWindow(Editor& editor, DocumentWindow& window)
     state.frame.setButtonEnabled(ButtonKey::Save, false);
     state.frame.setButtonEnabled(ButtonKey::SaveAll, false);
     FocusVisiblePane(editor);
+    PaneGotFocus(editor, window.slot());
     EmptyUndo(editor, window);
     state.tags.lastTagPair = {};
 }

@@ -98,6 +98,13 @@ void PaneGotFocus(Editor& editor, int slot)
         controller->paneGotFocus();
 }
 
+void PaneMouseMoved(Editor& editor, int slot)
+{
+    DocumentWindow* window = editor.state.documents.window(slot);
+    if (window && editor.state.settings.AutoActivateUnderMouse && slot != editor.state.documents.activeIndex)
+        ActivateDocumentWindow(editor, *window);
+}
+
 bool RequestClose(Editor& editor, int slot)
 {
     DocumentController* controller = controllerOf(editor, slot);

@@ -18,6 +18,8 @@ void ActivateDocumentWindow(Editor& editor, DocumentWindow& window);
 // The window of a slot became active, or its pane got the focus, on screen.
 void WindowActivated(Editor& editor, int slot);
 void PaneGotFocus(Editor& editor, int slot);
+// The mouse moved over a pane: with AutoActivateUnderMouse its window becomes the active one.
+void PaneMouseMoved(Editor& editor, int slot);
 // The window of a slot is asked to close (its close box); false when it stays open.
 bool RequestClose(Editor& editor, int slot);
 

@@ -3,10 +3,10 @@
 #include "app/buttonkeys.h"
 #include "app/editor.h"
 #include "app/framecommands.h"
+#include "app/folderoffer.h"
 #include "app/pathtext.h"
 #include "app/programstate.h"
 #include "app/recentfiles.h"
-#include "app/settingsfile.h"
 #include "app/startup.h"
 #include "app/ui.h"
 #include "colouring/colourview.h"
@@ -14,7 +14,6 @@
 #include "documents/documentwindows.h"
 #include "documents/editpane.h"
 #include "documents/filetypes.h"
-#include "documents/lineends.h"
 #include "documents/textcodec.h"
 #include "documents/undo.h"
 
@@ -95,16 +94,7 @@ DocumentWindow& showInNewWindow(Editor& editor, const QString& path, const Decod
 
 void FollowHtmlFolder(Editor& editor, const QString& folder)
 {
-    AppSettings& settings = editor.state.settings;
-    if (!settings.AutosaveHomeFolder) {
-        if (folder == settings.HtmlFolder)
-            return;
-        const QString question = HomeFolderQuestion + LineEnd + LineEnd + folder;
-        if (editor.ui.message(question, MessageIcon::Question, MessageButtons::YesNo, HomeFolderTitle) != Answer::Yes)
-            return;
-    }
-    settings.HtmlFolder = withClosingSlash(folder);
-    SaveSettings(editor.state);
+    OfferFolder(editor, &AppSettings::HtmlFolder, folder, HomeFolderQuestion, HomeFolderTitle);
 }
 
 bool OpenFile(Editor& editor, const QString& requested)

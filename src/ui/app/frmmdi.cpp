@@ -39,6 +39,7 @@ namespace qhtml {
 namespace {
 
 const char* const SlotProperty = "qhtmlSlot";
+constexpr QSize MinimumDocumentArea(640, 480);
 
 int slotOf(const QObject* window)
 {
@@ -206,8 +207,12 @@ std::unique_ptr<DocumentView> frmMDI::createDocumentView(int slot)
     QMdiSubWindow* subWindow = m_mdiArea->addSubWindow(notePad);
     subWindow->setProperty(SlotProperty, slot);
     subWindow->installEventFilter(this);
-    subWindow->resize(m_mdiArea->size() * 3 / 4);
+    // A new window takes three quarters of the document area, which is laid out first: at start-up
+    // the main window has not been shown yet.
+    m_centralLayout->activate();
+    subWindow->resize(m_mdiArea->size().expandedTo(MinimumDocumentArea) * 3 / 4);
     connect(notePad, &frmNotePad::paneFocused, this, [this](int focused) { PaneGotFocus(m_editor, focused); });
+    connect(notePad, &frmNotePad::mouseOverPane, this, [this](int under) { PaneMouseMoved(m_editor, under); });
     return std::make_unique<NotePadView>(subWindow, notePad);
 }
 

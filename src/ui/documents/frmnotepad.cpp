@@ -20,6 +20,7 @@ frmNotePad::frmNotePad(int slot, QWidget* parent)
     setFocusProxy(m_widget);
     m_widget->keyFilter = [this](QChar typed) { return visiblePane().keyPress(typed); };
     connect(m_widget, &PaneWidget::focusGained, this, [this] { Q_EMIT paneFocused(m_slot); });
+    connect(m_widget, &PaneWidget::mouseMoved, this, [this] { Q_EMIT mouseOverPane(m_slot); });
 }
 
 frmNotePad::~frmNotePad() = default;

@@ -26,6 +26,7 @@ public:
 
 Q_SIGNALS:
     void paneFocused(int slot);
+    void mouseOverPane(int slot);
 
 private:
     int m_slot;

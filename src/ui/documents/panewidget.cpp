@@ -27,6 +27,7 @@ PaneWidget::PaneWidget(QWidget* parent) : QTextEdit(parent)
     setUndoRedoEnabled(false);
     setTabChangesFocus(false);
     setFrameShape(QFrame::NoFrame);
+    viewport()->setMouseTracking(true);
 }
 
 bool PaneWidget::event(QEvent* event)
@@ -67,6 +68,12 @@ void PaneWidget::focusInEvent(QFocusEvent* event)
 {
     QTextEdit::focusInEvent(event);
     Q_EMIT focusGained();
+}
+
+void PaneWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    QTextEdit::mouseMoveEvent(event);
+    Q_EMIT mouseMoved();
 }
 
 void PaneWidget::contextMenuEvent(QContextMenuEvent* event)

@@ -154,4 +154,15 @@ TEST_F(DocumentWindows, ActivationShowsTheFileNameAndTheWindowsChangeState)
     EXPECT_EQ(t.state.frame.currentTab(), 0);
 }
 
+TEST_F(DocumentWindows, TheMouseActivatesAWindowOnlyWhenAskedTo)
+{
+    t.openWindow();
+    t.openWindow();
+    PaneMouseMoved(t.editor, 1);
+    EXPECT_EQ(t.state.documents.activeIndex, 2);
+    t.state.settings.AutoActivateUnderMouse = true;
+    PaneMouseMoved(t.editor, 1);
+    EXPECT_EQ(t.state.documents.activeIndex, 1);
+}
+
 } // namespace

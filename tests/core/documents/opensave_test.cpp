@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace qhtml;
 using namespace qhtml::test;
@@ -190,6 +191,22 @@ TEST_F(OpenAndSave, AFailedWriteLeavesTheOldFileWholeAndTheWindowChanged)
     ASSERT_EQ(t.ui.messages.size(), 1);
     EXPECT_EQ(t.ui.messages.first().icon, MessageIcon::Exclamation);
     EXPECT_FALSE(t.ui.messages.first().text.isEmpty());
+}
+
+TEST_F(OpenAndSave, ASaveIntoAReadOnlyFolderLeavesTheOldFileAndShowsTheError)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into read-only folders";
+    const QString path = copyOfTestData(QStringLiteral("lf-page.htm"));
+    ASSERT_TRUE(OpenFile(t.editor, path));
+    t.pane().typeText(QStringLiteral("!"));
+    QFile::setPermissions(t.state.settings.HtmlFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    SaveActive(t.editor);
+    QFile::setPermissions(t.state.settings.HtmlFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(TestHome::read(path), TestHome::read(testData(QStringLiteral("lf-page.htm"))));
+    EXPECT_TRUE(t.changed(1));
+    ASSERT_EQ(t.ui.messages.size(), 1);
+    EXPECT_EQ(t.ui.messages.first().icon, MessageIcon::Exclamation);
 }
 
 TEST_F(OpenAndSave, CancellingTheSaveDialogOfAnUntitledWindowKeepsItUnsaved)
