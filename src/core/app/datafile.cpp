@@ -45,7 +45,12 @@ bool writeDataLines(const QString& path, const QStringList& lines)
     QString text;
     for (const QString& line : lines)
         text += singleLine(line) + LineEnd;
-    return WriteWholeFile(path, text.toUtf8()).isEmpty();
+    const QByteArray bytes = text.toUtf8();
+    // A file that already holds exactly these bytes is left alone: nothing to sync to the disk.
+    QFile existing(path);
+    if (existing.size() == bytes.size() && existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
+        return true;
+    return WriteWholeFile(path, bytes).isEmpty();
 }
 
 } // namespace qhtml
