@@ -1,11 +1,5 @@
 #include "wizards/rulewizard.h"
 
-#include "app/editor.h"
-#include "app/programstate.h"
-#include "documents/activepane.h"
-#include "documents/editpane.h"
-#include "tags/markers.h"
-
 namespace qhtml {
 
 QString BuildRule(const RuleFields& fields)
@@ -15,19 +9,6 @@ QString BuildRule(const RuleFields& fields)
         + optionalAttribute(QStringLiteral("ALIGN"), alignment)
         + optionalAttribute(QStringLiteral("SIZE"), fields.thickness)
         + (fields.noShading ? QStringLiteral(" NOSHADE") : QString()) + u'>';
-}
-
-bool RunRuleWizard(Editor& editor, const std::function<DialogResult()>& show)
-{
-    if (!RunModalDialog(editor, Marker::Cancel, show))
-        return false;
-    EditPane* pane = ActivePane(editor);
-    if (!pane)
-        return false;
-    const int caret = pane->selStart() + pane->selLength() + int(editor.state.tags.WizardResult().size());
-    InsertWizardResult(editor);
-    pane->setSelStart(caret);
-    return true;
 }
 
 } // namespace qhtml

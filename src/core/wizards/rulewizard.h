@@ -33,8 +33,5 @@ inline const QString QuickRule = QStringLiteral("<HR>");
 // The HR tag, before the tag case.
 QString BuildRule(const RuleFields& fields);
 
-// Runs the rule dialog and puts the rule in place of the selection. The caret then stands after
-// the rule, as many characters further on as were selected. False when the dialog was cancelled.
-bool RunRuleWizard(Editor& editor, const std::function<DialogResult()>& show);
 
 } // namespace qhtml

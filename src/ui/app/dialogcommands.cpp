@@ -25,7 +25,7 @@ bool DialogCommands::tableWizard()
 
 bool DialogCommands::ruleWizard()
 {
-    return RunRuleWizard(m_editor, [this] { return runRuleDialog(m_editor, &m_parent); });
+    return RunInsertWizard(m_editor, [this] { return runRuleDialog(m_editor, &m_parent); });
 }
 
 bool DialogCommands::colourCode()

@@ -37,7 +37,7 @@ protected:
         t.openWindow(QStringLiteral("abcdef"));
         t.pane().setSelStart(selStart);
         t.pane().setSelLength(selLength);
-        RunRuleWizard(t.editor, [&] { return DialogResult(TagPair{rule, QString()}); });
+        RunInsertWizard(t.editor, [&] { return DialogResult(TagPair{rule, QString()}); });
     }
 
     TestEditor t;
@@ -58,11 +58,11 @@ TEST_F(RuleWizard, TheRuleTakesTheTagCase)
     EXPECT_EQ(t.pane().text(), QStringLiteral("<hr width=50% align=right>abcdef"));
 }
 
-TEST_F(RuleWizard, AfterASelectionTheCaretStandsAsManyCharactersFurtherOn)
+TEST_F(RuleWizard, AfterASelectionTheCaretStandsRightAfterTheRule)
 {
     insertRule(1, 2, QuickRule);
     EXPECT_EQ(t.pane().text(), QStringLiteral("a<HR>def"));
-    EXPECT_EQ(t.pane().selStart(), 7);
+    EXPECT_EQ(t.pane().selStart(), 5);
 }
 
 TEST_F(RuleWizard, TheCaretGoesNoFurtherThanTheEnd)
@@ -76,7 +76,7 @@ TEST_F(RuleWizard, CancelInsertsNothing)
 {
     t.openWindow(QStringLiteral("abcdef"));
     t.pane().setSelStart(3);
-    EXPECT_FALSE(RunRuleWizard(t.editor, [] { return DialogResult(); }));
+    EXPECT_FALSE(RunInsertWizard(t.editor, [] { return DialogResult(); }));
     EXPECT_EQ(t.pane().text(), QStringLiteral("abcdef"));
     EXPECT_EQ(t.pane().selStart(), 3);
     EXPECT_EQ(t.state.tags.WizardResult(), Marker::Cancel);

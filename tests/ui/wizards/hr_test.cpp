@@ -83,7 +83,7 @@ TEST(RuleDialogLauncher, QuickPutsTheCaretAfterTheRuleInTheTagCase)
     t.state.settings.UppercaseTags = false;
     t.openWindow(QStringLiteral("ab"));
     t.pane().setSelStart(1);
-    whileModal([&] { EXPECT_TRUE(RunRuleWizard(t.editor, [&] { return runRuleDialog(t.editor, nullptr); })); },
+    whileModal([&] { EXPECT_TRUE(RunInsertWizard(t.editor, [&] { return runRuleDialog(t.editor, nullptr); })); },
                [](QWidget& dialog) { click(dialog, QStringLiteral("&Quick")); });
     EXPECT_EQ(t.pane().text(), QStringLiteral("a<hr>b"));
     EXPECT_EQ(t.pane().selStart(), 5);
