@@ -28,6 +28,11 @@ namespace {
 
 const QString PreviewFilePattern = QStringLiteral("!H$*.*");
 const QString WorkFolderName = QStringLiteral("work");
+
+QString workFolderOf(const ProgramState& state)
+{
+    return state.paths.ProgramFolder + WorkFolderName + u'/';
+}
 const QString ProjectsFolderName = QStringLiteral("projects");
 constexpr int SmallestStoredWindowSide = 100; // twips; a stored size below it is not taken
 
@@ -61,7 +66,7 @@ void loadSettings(Editor& editor)
 {
     LoadSettings(editor.state, editor.ui);
     AppSettings& s = editor.state.settings;
-    const QString workFolder = editor.state.paths.ProgramFolder + WorkFolderName + u'/';
+    const QString workFolder = workFolderOf(editor.state);
     if (s.HtmlFolder.isEmpty())
         s.HtmlFolder = workFolder;
     if (s.PicturesFolder.isEmpty())
@@ -160,7 +165,7 @@ void applyStartupFallbacks(Editor& editor)
     ProgramState& state = editor.state;
     AppSettings& s = state.settings;
     const QString programFolder = state.paths.ProgramFolder;
-    const QString workFolder = programFolder + WorkFolderName + u'/';
+    const QString workFolder = workFolderOf(state);
     s.BrowserPath.clear(); // the desktop's default browser
     s.WordWrap = false;
     s.ShowWelcomeTips = true;

@@ -139,8 +139,7 @@ void DocumentController::windowActivated()
         m_editor.frame.setExtrasBarVisible(true);
     state.documents.activeIndex = m_window.slot();
     paneGotFocus();
-    SetChangeState(m_editor, state.documents.slot(m_window.slot()).changed ? ChangeState::Changed
-                                                                           : ChangeState::UnChanged);
+    ShowActiveChangeState(m_editor);
     SelectTabOf(m_editor, m_window.slot());
 }
 
