@@ -1,7 +1,7 @@
 // The colour view: computing the colour runs of a full page, and painting them into the pane.
-#include "colouring/colourruns.h"
-#include "documents/panewidget.h"
-#include "documents/qteditpane.h"
+#include "core/colouring/colourruns.h"
+#include "ui/documents/panewidget.h"
+#include "ui/documents/qteditpane.h"
 #include "samplepage.h"
 
 #include <QApplication>

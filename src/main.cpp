@@ -1,9 +1,9 @@
-#include "app/frmmdi.h"
-#include "app/programfolder.h"
-#include "app/programstate.h"
-#include "app/qtui.h"
-#include "app/shippeddata.h"
-#include "app/startup.h"
+#include "core/app/startup.h"
+#include "core/base/programfolder.h"
+#include "core/base/programstate.h"
+#include "core/base/shippeddata.h"
+#include "ui/app/frmmdi.h"
+#include "ui/base/qtui.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

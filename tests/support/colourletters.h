@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colouring/colourruns.h"
-#include "documents/editpane.h"
+#include "core/colouring/colourruns.h"
+#include "core/base/editpane.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui.h"
+#include "core/base/ui.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,9 +1,11 @@
 #include "testeditor.h"
 
-#include "app/framecommands.h"
-#include "documents/activepane.h"
-#include "documents/documentwindows.h"
-#include "documents/undo.h"
+#include "core/base/snapshot.h"
+
+#include "core/base/framecommands.h"
+#include "core/base/activepane.h"
+#include "core/documents/documentwindows.h"
+#include "core/documents/undo.h"
 
 namespace qhtml::test {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/editor.h"
-#include "app/programstate.h"
+#include "core/base/editor.h"
+#include "core/base/programstate.h"
 #include "scriptedui.h"
 #include "testframe.h"
 #include "testhome.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/mainframe.h"
-#include "documents/documentview.h"
-#include "documents/memorypane.h"
+#include "core/base/mainframe.h"
+#include "core/base/documentview.h"
+#include "core/documents/memorypane.h"
 
 #include <map>
 #include <optional>

@@ -6,8 +6,6 @@ namespace qhtml {
 
 struct Editor;
 
-inline const QString CantOpenFilePrefix = QStringLiteral("Can't open file: ");
-
 // Brings the program from nothing to one open document window: the new page, or the file named
 // on the command line (an absolute path; empty for none). The program folder is already known;
 // the shipped files missing there are copied in, the version record and the settings are read,

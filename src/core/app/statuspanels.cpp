@@ -1,10 +1,14 @@
-#include "app/statuspanels.h"
+#include "core/app/statuspanels.h"
 
-#include "app/editor.h"
-#include "app/settingsfile.h"
-#include "app/ui.h"
-#include "documents/undo.h"
-#include "tags/tagprimitives.h"
+#include "core/base/modaldialog.h"
+
+#include "core/base/snapshot.h"
+
+#include "core/base/editor.h"
+#include "core/base/settingsfile.h"
+#include "core/base/ui.h"
+#include "core/documents/undo.h"
+#include "core/tags/tagprimitives.h"
 
 #include <QProcess>
 #include <QStandardPaths>

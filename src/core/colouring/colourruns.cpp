@@ -1,6 +1,6 @@
-#include "colouring/colourruns.h"
+#include "core/colouring/colourruns.h"
 
-#include "app/appsettings.h"
+#include "core/base/appsettings.h"
 
 #include <algorithm>
 

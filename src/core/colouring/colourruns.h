@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/colournumber.h"
-#include "documents/editpane.h"
+#include "core/base/colournumber.h"
+#include "core/base/editpane.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
-#include "colouring/colourview.h"
+#include "core/colouring/colourview.h"
 
-#include "app/editor.h"
-#include "app/programstate.h"
-#include "app/ui.h"
-#include "colouring/colourruns.h"
-#include "documents/activepane.h"
-#include "tags/markers.h"
+#include "core/base/activepane.h"
+#include "core/base/editor.h"
+#include "core/base/markers.h"
+#include "core/base/programstate.h"
+#include "core/base/ui.h"
+#include "core/colouring/colourruns.h"
 
 namespace qhtml {
 

@@ -1,10 +1,12 @@
-#include "documents/clipboardcommands.h"
+#include "core/documents/clipboardcommands.h"
 
-#include "app/editor.h"
-#include "app/ui.h"
-#include "documents/activepane.h"
-#include "documents/editpane.h"
-#include "documents/undo.h"
+#include "core/base/snapshot.h"
+
+#include "core/base/activepane.h"
+#include "core/base/editor.h"
+#include "core/base/editpane.h"
+#include "core/base/ui.h"
+#include "core/documents/undo.h"
 
 namespace qhtml {
 

@@ -1,16 +1,18 @@
-#include "documents/documentcontroller.h"
+#include "core/documents/documentcontroller.h"
 
-#include "app/buttonkeys.h"
-#include "app/editor.h"
-#include "app/framecommands.h"
-#include "app/mainframe.h"
-#include "app/pathtext.h"
-#include "app/programstate.h"
-#include "app/ui.h"
-#include "documents/documentwindows.h"
-#include "documents/lineends.h"
-#include "documents/savedocument.h"
-#include "documents/undo.h"
+#include "core/base/snapshot.h"
+
+#include "core/base/buttonkeys.h"
+#include "core/base/editor.h"
+#include "core/base/framecommands.h"
+#include "core/base/lineends.h"
+#include "core/base/mainframe.h"
+#include "core/base/pathtext.h"
+#include "core/base/programstate.h"
+#include "core/base/ui.h"
+#include "core/documents/documentwindows.h"
+#include "core/documents/savedocument.h"
+#include "core/documents/undo.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "documents/editpane.h"
-#include "documents/undostack.h"
+#include "core/base/undostack.h"
+#include "core/base/windowevents.h"
 
 namespace qhtml {
 
@@ -14,7 +14,7 @@ inline const QString TextSpaceMessage = QStringLiteral(
     "SORRY TEXT SPACE SHORTAGE\rSAVE WORK NOW!!!!\rAND CONTINUE EDITING IN A WORD PROCESSOR");
 
 // The event handlers of one document window: what typing, changes and activation do.
-class DocumentController : public PaneEvents
+class DocumentController : public WindowEvents
 {
 public:
     DocumentController(Editor& editor, DocumentWindow& window);
@@ -23,10 +23,9 @@ public:
     void paneSelectionChanged(EditPane& pane) override;
     bool paneKeyPress(EditPane& pane, QChar character) override;
 
-    void windowActivated();
-    void paneGotFocus();
-    // The window is asked to close (close box, Close, exit); true when it closed.
-    bool requestClose();
+    void windowActivated() override;
+    void paneGotFocus() override;
+    bool requestClose() override;
 
 private:
     void refuseTextSpace(EditPane& pane);

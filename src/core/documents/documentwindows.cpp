@@ -1,13 +1,13 @@
-#include "documents/documentwindows.h"
+#include "core/documents/documentwindows.h"
 
-#include "app/editor.h"
-#include "app/framecommands.h"
-#include "app/mainframe.h"
-#include "app/pathtext.h"
-#include "app/programstate.h"
-#include "app/recentfiles.h"
-#include "documents/documentcontroller.h"
-#include "documents/editpane.h"
+#include "core/base/editor.h"
+#include "core/base/editpane.h"
+#include "core/base/framecommands.h"
+#include "core/base/mainframe.h"
+#include "core/base/pathtext.h"
+#include "core/base/programstate.h"
+#include "core/base/recentfiles.h"
+#include "core/documents/documentcontroller.h"
 
 #include <algorithm>
 
@@ -81,20 +81,20 @@ void ActivateDocumentWindow(Editor& editor, DocumentWindow& window)
     WindowActivated(editor, window.slot());
 }
 
-static DocumentController* controllerOf(Editor& editor, int slot)
+static WindowEvents* controllerOf(Editor& editor, int slot)
 {
     return editor.state.documents.window(slot) ? editor.state.documents.slot(slot).controller.get() : nullptr;
 }
 
 void WindowActivated(Editor& editor, int slot)
 {
-    if (DocumentController* controller = controllerOf(editor, slot))
+    if (WindowEvents* controller = controllerOf(editor, slot))
         controller->windowActivated();
 }
 
 void PaneGotFocus(Editor& editor, int slot)
 {
-    if (DocumentController* controller = controllerOf(editor, slot))
+    if (WindowEvents* controller = controllerOf(editor, slot))
         controller->paneGotFocus();
 }
 
@@ -107,7 +107,7 @@ void PaneMouseMoved(Editor& editor, int slot)
 
 bool RequestClose(Editor& editor, int slot)
 {
-    DocumentController* controller = controllerOf(editor, slot);
+    WindowEvents* controller = controllerOf(editor, slot);
     return !controller || controller->requestClose();
 }
 

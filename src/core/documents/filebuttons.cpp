@@ -1,12 +1,13 @@
-#include "documents/filebuttons.h"
+#include "core/documents/filebuttons.h"
 
-#include "app/buttonkeys.h"
-#include "app/editor.h"
-#include "app/framecommands.h"
-#include "app/programstate.h"
-#include "documents/opendocument.h"
-#include "documents/savedocument.h"
-#include "tags/tagprimitives.h"
+#include "core/base/modaldialog.h"
+
+#include "core/base/buttonkeys.h"
+#include "core/base/editor.h"
+#include "core/base/framecommands.h"
+#include "core/base/programstate.h"
+#include "core/documents/opendocument.h"
+#include "core/documents/savedocument.h"
 
 #include <QDir>
 

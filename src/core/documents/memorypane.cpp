@@ -1,6 +1,6 @@
-#include "documents/memorypane.h"
+#include "core/documents/memorypane.h"
 
-#include "documents/lineends.h"
+#include "core/base/lineends.h"
 
 #include <algorithm>
 

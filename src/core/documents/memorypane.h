@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/editpane.h"
+#include "core/base/editpane.h"
 
 #include <optional>
 #include <vector>

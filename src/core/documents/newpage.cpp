@@ -1,16 +1,19 @@
-#include "documents/newpage.h"
+#include "core/documents/newpage.h"
 
-#include "app/editor.h"
-#include "app/framecommands.h"
-#include "app/programstate.h"
-#include "colouring/colourview.h"
-#include "documents/activepane.h"
-#include "documents/documentwindows.h"
-#include "documents/editpane.h"
-#include "documents/lineends.h"
-#include "documents/textcodec.h"
-#include "documents/undo.h"
-#include "tags/tagprimitives.h"
+#include "core/base/tagcase.h"
+
+#include "core/base/snapshot.h"
+
+#include "core/base/activepane.h"
+#include "core/base/editor.h"
+#include "core/base/editpane.h"
+#include "core/base/framecommands.h"
+#include "core/base/lineends.h"
+#include "core/base/programstate.h"
+#include "core/base/textcodec.h"
+#include "core/colouring/colourview.h"
+#include "core/documents/documentwindows.h"
+#include "core/documents/undo.h"
 
 #include <QFile>
 

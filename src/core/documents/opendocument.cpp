@@ -1,21 +1,24 @@
-#include "documents/opendocument.h"
+#include "core/documents/opendocument.h"
 
-#include "app/buttonkeys.h"
-#include "app/editor.h"
-#include "app/framecommands.h"
-#include "app/folderoffer.h"
-#include "app/pathtext.h"
-#include "app/programstate.h"
-#include "app/recentfiles.h"
-#include "app/startup.h"
-#include "app/ui.h"
-#include "colouring/colourview.h"
-#include "documents/documentcontroller.h"
-#include "documents/documentwindows.h"
-#include "documents/editpane.h"
-#include "documents/filetypes.h"
-#include "documents/textcodec.h"
-#include "documents/undo.h"
+#include "core/base/modaldialog.h"
+
+#include "core/base/snapshot.h"
+
+#include "core/base/buttonkeys.h"
+#include "core/base/editor.h"
+#include "core/base/editpane.h"
+#include "core/base/folderoffer.h"
+#include "core/base/framecommands.h"
+#include "core/base/pathtext.h"
+#include "core/base/programstate.h"
+#include "core/base/recentfiles.h"
+#include "core/base/textcodec.h"
+#include "core/base/ui.h"
+#include "core/colouring/colourview.h"
+#include "core/documents/documentcontroller.h"
+#include "core/documents/documentwindows.h"
+#include "core/documents/filetypes.h"
+#include "core/documents/undo.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,6 +139,17 @@ bool OpenCommand(Editor& editor)
     }
     state.frame.setCaption(ProgramTitle + u' ');
     ShowActiveChangeState(editor);
+    return opened;
+}
+
+bool OpenRecentFile(Editor& editor, const QString& path)
+{
+    ExtrasBarForModal(editor, false);
+    const bool opened = OpenFile(editor, path);
+    if (opened)
+        RebuildRecentMenus(editor);
+    LayoutBars(editor);
+    ExtrasBarForModal(editor, true);
     return opened;
 }
 

@@ -6,6 +6,7 @@ namespace qhtml {
 
 struct Editor;
 
+inline const QString CantOpenFilePrefix = QStringLiteral("Can't open file: ");
 inline const QString FileTooLargeMessage = QStringLiteral("The file is too large to open.");
 inline const QString FileAlreadyOpenMessage = QStringLiteral("File already open");
 
@@ -23,5 +24,8 @@ bool OpenCommand(Editor& editor);
 
 // Offers to make folder the HTML folder (asking unless AutosaveHomeFolder is on).
 void FollowHtmlFolder(Editor& editor, const QString& folder);
+
+// Opens a file chosen from a recent-files menu; the list keeps its order.
+bool OpenRecentFile(Editor& editor, const QString& path);
 
 } // namespace qhtml

@@ -1,47 +1,14 @@
-#include "documents/undo.h"
+#include "core/documents/undo.h"
 
-#include "app/buttonkeys.h"
-#include "app/editor.h"
-#include "app/programstate.h"
-#include "app/ui.h"
-#include "colouring/colourview.h"
-#include "documents/activepane.h"
-#include "documents/editpane.h"
+#include "core/base/activepane.h"
+#include "core/base/editor.h"
+#include "core/base/editpane.h"
+#include "core/base/programstate.h"
+#include "core/base/snapshot.h"
+#include "core/base/ui.h"
+#include "core/colouring/colourview.h"
 
 namespace qhtml {
-
-static void setUndoControls(Editor& editor, bool enabled)
-{
-    editor.state.frame.setButtonEnabled(ButtonKey::Undo, enabled);
-    if (DocumentWindow* window = ActiveWindow(editor))
-        window->setUndoItemEnabled(enabled);
-}
-
-static PaneSnapshot snapshotOf(const EditPane& pane)
-{
-    return {pane.text(), pane.selStart(), pane.selLength()};
-}
-
-static void restore(EditPane& pane, const PaneSnapshot& snapshot)
-{
-    pane.setText(snapshot.text);
-    pane.setSelStart(snapshot.selStart);
-    pane.setSelLength(snapshot.selLength);
-}
-
-void TakeSnapshot(Editor& editor)
-{
-    DocumentWindow* window = ActiveWindow(editor);
-    if (!window)
-        return;
-    UndoStack& stack = window->undoStack();
-    PaneSnapshot snapshot = snapshotOf(window->visiblePane());
-    if (stack.count() >= 2 && stack.newest().text == snapshot.text)
-        return;
-    setUndoControls(editor, true);
-    window->setRedoItemEnabled(false);
-    stack.push(std::move(snapshot));
-}
 
 void UndoLast(Editor& editor)
 {
@@ -56,7 +23,7 @@ void UndoLast(Editor& editor)
         return;
     }
     window->redoBuffer() = snapshotOf(pane);
-    restore(pane, stack.popNewest());
+    restoreSnapshot(pane, stack.popNewest());
     RefreshColouring(editor);
     editor.state.RedoAvailable = true;
     window->setRedoItemEnabled(true);
@@ -77,18 +44,9 @@ void RedoLast(Editor& editor)
     editor.state.RedoAvailable = false;
     TakeSnapshot(editor);
     EditPane& pane = window->visiblePane();
-    restore(pane, window->redoBuffer());
+    restoreSnapshot(pane, window->redoBuffer());
     window->setRedoItemEnabled(false);
     pane.setFocus();
-}
-
-void EmptyUndo(Editor& editor, DocumentWindow& window)
-{
-    window.undoStack().clear();
-    if (ActiveWindow(editor) == &window)
-        setUndoControls(editor, false);
-    else
-        window.setUndoItemEnabled(false);
 }
 
 } // namespace qhtml

@@ -1,16 +1,18 @@
-#include "tags/paletteentries.h"
+#include "core/tags/paletteentries.h"
 
-#include "app/editor.h"
-#include "app/programstate.h"
-#include "app/ui.h"
-#include "documents/activepane.h"
-#include "documents/editpane.h"
-#include "documents/undo.h"
-#include "tags/palettes.h"
-#include "tags/tagcase.h"
-#include "tags/tagprimitives.h"
-#include "tags/toolbarcommands.h"
-#include "wizards/colourcodes.h"
+#include "core/base/snapshot.h"
+
+#include "core/base/activepane.h"
+#include "core/base/colourcodes.h"
+#include "core/base/editor.h"
+#include "core/base/editpane.h"
+#include "core/base/programstate.h"
+#include "core/base/ui.h"
+#include "core/documents/undo.h"
+#include "core/tags/palettes.h"
+#include "core/base/tagcase.h"
+#include "core/tags/tagprimitives.h"
+#include "core/tags/toolbarcommands.h"
 
 namespace qhtml {
 

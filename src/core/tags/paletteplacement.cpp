@@ -1,8 +1,10 @@
-#include "tags/paletteplacement.h"
+#include "core/tags/paletteplacement.h"
 
-#include "app/editor.h"
-#include "app/mainframe.h"
-#include "documents/undo.h"
+#include "core/base/snapshot.h"
+
+#include "core/base/editor.h"
+#include "core/base/mainframe.h"
+#include "core/documents/undo.h"
 
 #include <algorithm>
 

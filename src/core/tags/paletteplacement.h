@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/appsettings.h"
+#include "core/base/appsettings.h"
 
 #include <QPoint>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "tags/palettes.h"
+#include "core/tags/palettes.h"
 
 #include <algorithm>
 

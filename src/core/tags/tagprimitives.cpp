@@ -1,12 +1,11 @@
-#include "tags/tagprimitives.h"
+#include "core/tags/tagprimitives.h"
 
-#include "app/editor.h"
-#include "app/mainframe.h"
-#include "app/programstate.h"
-#include "documents/activepane.h"
-#include "documents/editpane.h"
-#include "documents/undo.h"
-#include "tags/tagcase.h"
+#include "core/base/activepane.h"
+#include "core/base/editor.h"
+#include "core/base/editpane.h"
+#include "core/base/programstate.h"
+#include "core/base/snapshot.h"
+#include "core/base/tagcase.h"
 
 namespace qhtml {
 
@@ -62,15 +61,6 @@ void InsertStartTag(Editor& editor, const QString& name)
     editor.state.tags.lastTagPair = {start, QString()};
 }
 
-void ApplyTagCase(Editor& editor)
-{
-    TakeSnapshot(editor);
-    TagState& tags = editor.state.tags;
-    const bool upper = editor.state.settings.UppercaseTags;
-    tags.tagPair = {foldTagCase(tags.tagPair.StartTag, upper), foldTagCase(tags.tagPair.EndTag, upper)};
-    tags.lastTagPair = tags.tagPair;
-}
-
 void InsertWizardResult(Editor& editor)
 {
     EditPane* pane = ActivePane(editor);
@@ -110,28 +100,6 @@ void CentreSelection(Editor& editor)
     editor.state.tags.tagPair = {foldName(editor, pair.StartTag), foldName(editor, pair.EndTag)};
     WrapSelectionAt(editor, int(pair.StartTag.size()));
     pane->setFocus();
-}
-
-void ExtrasBarForModal(Editor& editor, bool show)
-{
-    if (editor.state.ExtrasBarOpen)
-        editor.frame.setExtrasBarVisible(show);
-}
-
-bool RunModalDialog(Editor& editor, const QString& marker, const std::function<DialogResult()>& show)
-{
-    TagState& tags = editor.state.tags;
-    tags.WizardResult() = marker;
-    ExtrasBarForModal(editor, false);
-    TakeSnapshot(editor);
-    const DialogResult result = show();
-    ExtrasBarForModal(editor, true);
-    if (!result) {
-        tags.WizardResult() = marker;
-        return false;
-    }
-    tags.tagPair = *result;
-    return true;
 }
 
 } // namespace qhtml

@@ -1,12 +1,12 @@
-#include "tags/toolbarcommands.h"
+#include "core/tags/toolbarcommands.h"
 
-#include "app/editor.h"
-#include "app/programstate.h"
-#include "app/ui.h"
-#include "documents/activepane.h"
-#include "documents/editpane.h"
-#include "tags/tagcase.h"
-#include "tags/tagprimitives.h"
+#include "core/base/activepane.h"
+#include "core/base/editor.h"
+#include "core/base/editpane.h"
+#include "core/base/programstate.h"
+#include "core/base/ui.h"
+#include "core/base/tagcase.h"
+#include "core/tags/tagprimitives.h"
 
 namespace qhtml {
 

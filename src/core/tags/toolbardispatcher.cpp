@@ -1,14 +1,16 @@
-#include "tags/toolbardispatcher.h"
+#include "core/tags/toolbardispatcher.h"
 
-#include "app/buttonkeys.h"
-#include "app/editor.h"
-#include "app/programstate.h"
-#include "documents/activepane.h"
-#include "documents/clipboardcommands.h"
-#include "documents/editpane.h"
-#include "documents/undo.h"
-#include "tags/tagprimitives.h"
-#include "tags/toolbarcommands.h"
+#include "core/base/snapshot.h"
+
+#include "core/base/activepane.h"
+#include "core/base/buttonkeys.h"
+#include "core/base/editor.h"
+#include "core/base/editpane.h"
+#include "core/base/programstate.h"
+#include "core/documents/clipboardcommands.h"
+#include "core/documents/undo.h"
+#include "core/tags/tagprimitives.h"
+#include "core/tags/toolbarcommands.h"
 
 namespace qhtml {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tags/toolbars.h"
+#include "core/tags/toolbars.h"
 
 #include <QHash>
 #include <QString>

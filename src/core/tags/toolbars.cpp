@@ -1,6 +1,6 @@
-#include "tags/toolbars.h"
+#include "core/tags/toolbars.h"
 
-#include "app/buttonkeys.h"
+#include "core/base/buttonkeys.h"
 
 namespace qhtml {
 

@@ -1,8 +1,8 @@
-#include "wizards/filebrowse.h"
+#include "core/wizards/filebrowse.h"
 
-#include "app/appsettings.h"
-#include "app/ui.h"
-#include "wizards/linkpaths.h"
+#include "core/base/appsettings.h"
+#include "core/base/ui.h"
+#include "core/wizards/linkpaths.h"
 
 namespace qhtml {
 

@@ -1,4 +1,4 @@
-#include "wizards/htmlattributes.h"
+#include "core/wizards/htmlattributes.h"
 
 namespace qhtml {
 

@@ -1,4 +1,4 @@
-#include "wizards/leadingnumber.h"
+#include "core/wizards/leadingnumber.h"
 
 #include <algorithm>
 #include <cmath>

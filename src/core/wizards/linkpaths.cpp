@@ -1,7 +1,7 @@
-#include "wizards/linkpaths.h"
+#include "core/wizards/linkpaths.h"
 
-#include "app/appsettings.h"
-#include "app/pathtext.h"
+#include "core/base/appsettings.h"
+#include "core/base/pathtext.h"
 
 #include <optional>
 

@@ -1,13 +1,15 @@
-#include "wizards/newdocumentwizard.h"
+#include "core/wizards/newdocumentwizard.h"
 
-#include "app/buttonkeys.h"
-#include "app/editor.h"
-#include "app/framecommands.h"
-#include "app/programstate.h"
-#include "documents/lineends.h"
-#include "documents/newpage.h"
-#include "tags/markers.h"
-#include "tags/tagprimitives.h"
+#include "core/base/modaldialog.h"
+
+#include "core/base/buttonkeys.h"
+#include "core/base/editor.h"
+#include "core/base/framecommands.h"
+#include "core/base/lineends.h"
+#include "core/base/markers.h"
+#include "core/base/programstate.h"
+#include "core/documents/newpage.h"
+#include "core/tags/tagprimitives.h"
 
 #include <algorithm>
 

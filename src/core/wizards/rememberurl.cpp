@@ -1,10 +1,10 @@
-#include "wizards/rememberurl.h"
+#include "core/wizards/rememberurl.h"
 
-#include "app/editor.h"
-#include "app/folderoffer.h"
-#include "app/pathtext.h"
-#include "app/programstate.h"
-#include "app/settingsfile.h"
+#include "core/base/editor.h"
+#include "core/base/folderoffer.h"
+#include "core/base/pathtext.h"
+#include "core/base/programstate.h"
+#include "core/base/settingsfile.h"
 
 namespace qhtml {
 

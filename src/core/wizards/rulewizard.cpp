@@ -1,4 +1,4 @@
-#include "wizards/rulewizard.h"
+#include "core/wizards/rulewizard.h"
 
 namespace qhtml {
 

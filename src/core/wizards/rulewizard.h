@@ -1,7 +1,7 @@
 #pragma once
 
-#include "wizards/htmlattributes.h"
-#include "wizards/wizardframe.h"
+#include "core/wizards/htmlattributes.h"
+#include "core/wizards/wizardframe.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "wizards/tablewizard.h"
+#include "core/wizards/tablewizard.h"
 
-#include "documents/lineends.h"
-#include "wizards/leadingnumber.h"
+#include "core/base/lineends.h"
+#include "core/wizards/leadingnumber.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/colournumber.h"
-#include "wizards/htmlattributes.h"
-#include "wizards/wizardframe.h"
+#include "core/base/colournumber.h"
+#include "core/wizards/htmlattributes.h"
+#include "core/wizards/wizardframe.h"
 
 #include <QList>
 #include <QString>

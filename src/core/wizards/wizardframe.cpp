@@ -1,9 +1,11 @@
-#include "wizards/wizardframe.h"
+#include "core/wizards/wizardframe.h"
 
-#include "app/editor.h"
-#include "app/programstate.h"
-#include "app/ui.h"
-#include "tags/markers.h"
+#include "core/base/tagcase.h"
+
+#include "core/base/editor.h"
+#include "core/base/markers.h"
+#include "core/base/programstate.h"
+#include "core/base/ui.h"
 
 namespace qhtml {
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "tags/tagprimitives.h"
+#include "core/base/modaldialog.h"
+#include "core/tags/tagprimitives.h"
 
 #include <QString>
 #include <QStringList>

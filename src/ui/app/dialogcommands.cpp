@@ -1,15 +1,15 @@
-#include "app/dialogcommands.h"
+#include "ui/app/dialogcommands.h"
 
-#include "app/editor.h"
-#include "app/helpwindow.h"
-#include "app/programstate.h"
-#include "wizards/colour.h"
-#include "wizards/hr.h"
-#include "wizards/newdoc.h"
-#include "wizards/newdocumentwizard.h"
-#include "wizards/rulewizard.h"
-#include "wizards/tablewiz.h"
-#include "wizards/wizardframe.h"
+#include "core/base/editor.h"
+#include "core/base/programstate.h"
+#include "core/wizards/newdocumentwizard.h"
+#include "core/wizards/rulewizard.h"
+#include "core/wizards/wizardframe.h"
+#include "ui/base/helpwindow.h"
+#include "ui/wizards/colour.h"
+#include "ui/wizards/hr.h"
+#include "ui/wizards/newdoc.h"
+#include "ui/wizards/tablewiz.h"
 
 namespace qhtml {
 

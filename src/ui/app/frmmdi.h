@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/dialogcommands.h"
-#include "app/editor.h"
-#include "app/mainframe.h"
-#include "tags/palettes.h"
+#include "core/base/editor.h"
+#include "core/base/mainframe.h"
+#include "core/tags/palettes.h"
+#include "ui/app/dialogcommands.h"
 
 #include <QMainWindow>
 

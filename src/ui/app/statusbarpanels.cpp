@@ -1,4 +1,4 @@
-#include "app/statusbarpanels.h"
+#include "ui/app/statusbarpanels.h"
 
 #include <QDateTime>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "app/windowarranger.h"
+#include "ui/app/windowarranger.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

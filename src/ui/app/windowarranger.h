@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/mainframe.h"
+#include "core/base/mainframe.h"
 
 class QMdiArea;
 

@@ -1,6 +1,6 @@
-#include "documents/frmnotepad.h"
+#include "ui/documents/frmnotepad.h"
 
-#include "documents/panewidget.h"
+#include "ui/documents/panewidget.h"
 
 #include <QVBoxLayout>
 

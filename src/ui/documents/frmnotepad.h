@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/qteditpane.h"
+#include "ui/documents/qteditpane.h"
 
 #include <QWidget>
 

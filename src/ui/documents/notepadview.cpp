@@ -1,6 +1,6 @@
-#include "documents/notepadview.h"
+#include "ui/documents/notepadview.h"
 
-#include "documents/frmnotepad.h"
+#include "ui/documents/frmnotepad.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

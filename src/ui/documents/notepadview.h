@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/documentview.h"
+#include "core/base/documentview.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "documents/panewidget.h"
+#include "ui/documents/panewidget.h"
 
 #include <QKeyEvent>
 

@@ -1,8 +1,8 @@
-#include "documents/qteditpane.h"
+#include "ui/documents/qteditpane.h"
 
-#include "app/qtcolours.h"
-#include "documents/lineends.h"
-#include "documents/panewidget.h"
+#include "core/base/lineends.h"
+#include "ui/base/qtcolours.h"
+#include "ui/documents/panewidget.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

@@ -1,7 +1,7 @@
-#include "tags/paletteentrylabel.h"
+#include "ui/tags/paletteentrylabel.h"
 
-#include "app/appsettings.h"
-#include "app/qtcolours.h"
+#include "core/base/appsettings.h"
+#include "ui/base/qtcolours.h"
 
 #include <QMouseEvent>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/colournumber.h"
+#include "core/base/colournumber.h"
 
 #include <QLabel>
 

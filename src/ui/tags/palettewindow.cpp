@@ -1,10 +1,10 @@
-#include "tags/palettewindow.h"
+#include "ui/tags/palettewindow.h"
 
-#include "app/editor.h"
-#include "app/programstate.h"
-#include "documents/activepane.h"
-#include "tags/paletteentries.h"
-#include "tags/paletteentrylabel.h"
+#include "core/base/activepane.h"
+#include "core/base/editor.h"
+#include "core/base/programstate.h"
+#include "core/tags/paletteentries.h"
+#include "ui/tags/paletteentrylabel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tags/palettes.h"
+#include "core/tags/palettes.h"
 
 #include <QFrame>
 

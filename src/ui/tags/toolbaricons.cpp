@@ -1,4 +1,4 @@
-#include "tags/toolbaricons.h"
+#include "ui/tags/toolbaricons.h"
 
 #include <QFont>
 #include <QHash>

@@ -1,11 +1,11 @@
-#include "tags/toolbarstrip.h"
+#include "ui/tags/toolbarstrip.h"
 
-#include "app/buttonkeys.h"
-#include "app/editor.h"
-#include "app/programstate.h"
-#include "tags/palettes.h"
-#include "tags/toolbaricons.h"
-#include "tags/toolbars.h"
+#include "core/base/buttonkeys.h"
+#include "core/base/editor.h"
+#include "core/base/programstate.h"
+#include "core/tags/palettes.h"
+#include "core/tags/toolbars.h"
+#include "ui/tags/toolbaricons.h"
 
 #include <QAction>
 #include <QHBoxLayout>

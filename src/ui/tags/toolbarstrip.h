@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tags/toolbardispatcher.h"
+#include "core/tags/toolbardispatcher.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "wizards/cellgrid.h"
+#include "ui/wizards/cellgrid.h"
 
-#include "app/qtcolours.h"
+#include "ui/base/qtcolours.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -1,10 +1,10 @@
-#include "wizards/colour.h"
+#include "ui/wizards/colour.h"
 
-#include "app/editor.h"
-#include "app/ui.h"
-#include "wizards/buttontexts.h"
-#include "wizards/colourcodes.h"
-#include "wizards/coloursample.h"
+#include "core/base/colourcodes.h"
+#include "core/base/editor.h"
+#include "core/base/ui.h"
+#include "ui/wizards/buttontexts.h"
+#include "ui/wizards/coloursample.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

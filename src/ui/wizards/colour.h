@@ -1,6 +1,7 @@
 #pragma once
 
-#include "wizards/wizarddialog.h"
+#include "core/base/modaldialog.h"
+#include "ui/wizards/wizarddialog.h"
 
 class QGridLayout;
 class QLineEdit;

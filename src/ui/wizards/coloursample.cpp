@@ -1,6 +1,6 @@
-#include "wizards/coloursample.h"
+#include "ui/wizards/coloursample.h"
 
-#include "app/qtcolours.h"
+#include "ui/base/qtcolours.h"
 
 #include <QMouseEvent>
 

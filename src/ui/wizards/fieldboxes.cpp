@@ -1,4 +1,4 @@
-#include "wizards/fieldboxes.h"
+#include "ui/wizards/fieldboxes.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "wizards/hr.h"
+#include "ui/wizards/hr.h"
 
-#include "wizards/buttontexts.h"
-#include "wizards/fieldboxes.h"
+#include "ui/wizards/buttontexts.h"
+#include "ui/wizards/fieldboxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>

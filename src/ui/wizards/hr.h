@@ -1,7 +1,7 @@
 #pragma once
 
-#include "wizards/rulewizard.h"
-#include "wizards/wizarddialog.h"
+#include "core/wizards/rulewizard.h"
+#include "ui/wizards/wizarddialog.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,9 +1,9 @@
-#include "wizards/newdoc.h"
+#include "ui/wizards/newdoc.h"
 
-#include "app/today.h"
-#include "wizards/buttontexts.h"
-#include "wizards/fieldboxes.h"
-#include "wizards/wizardframe.h"
+#include "core/base/today.h"
+#include "core/wizards/wizardframe.h"
+#include "ui/wizards/buttontexts.h"
+#include "ui/wizards/fieldboxes.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

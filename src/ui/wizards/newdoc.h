@@ -1,7 +1,7 @@
 #pragma once
 
-#include "wizards/newdocumentwizard.h"
-#include "wizards/wizarddialog.h"
+#include "core/wizards/newdocumentwizard.h"
+#include "ui/wizards/wizarddialog.h"
 
 #include <optional>
 

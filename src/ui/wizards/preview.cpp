@@ -1,7 +1,7 @@
-#include "wizards/preview.h"
+#include "ui/wizards/preview.h"
 
-#include "wizards/buttontexts.h"
-#include "wizards/wizardframe.h"
+#include "core/wizards/wizardframe.h"
+#include "ui/wizards/buttontexts.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>

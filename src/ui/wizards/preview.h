@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wizards/centreddialog.h"
+#include "ui/base/centreddialog.h"
 
 class QPlainTextEdit;
 

@@ -1,12 +1,12 @@
-#include "wizards/tablewiz.h"
+#include "ui/wizards/tablewiz.h"
 
-#include "app/editor.h"
-#include "app/ui.h"
-#include "wizards/buttontexts.h"
-#include "wizards/cellgrid.h"
-#include "wizards/colourcodes.h"
-#include "wizards/fieldboxes.h"
-#include "wizards/coloursample.h"
+#include "core/base/colourcodes.h"
+#include "core/base/editor.h"
+#include "core/base/ui.h"
+#include "ui/wizards/buttontexts.h"
+#include "ui/wizards/cellgrid.h"
+#include "ui/wizards/coloursample.h"
+#include "ui/wizards/fieldboxes.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "wizards/tablewizard.h"
-#include "wizards/wizarddialog.h"
+#include "core/wizards/tablewizard.h"
+#include "ui/wizards/wizarddialog.h"
 
 #include <optional>
 

@@ -1,11 +1,11 @@
-#include "wizards/wizarddialog.h"
+#include "ui/wizards/wizarddialog.h"
 
-#include "app/editor.h"
-#include "app/helpwindow.h"
-#include "app/programstate.h"
-#include "wizards/buttontexts.h"
-#include "wizards/preview.h"
-#include "wizards/wizardframe.h"
+#include "core/base/editor.h"
+#include "core/base/programstate.h"
+#include "core/wizards/wizardframe.h"
+#include "ui/base/helpwindow.h"
+#include "ui/wizards/buttontexts.h"
+#include "ui/wizards/preview.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

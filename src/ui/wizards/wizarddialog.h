@@ -1,7 +1,8 @@
 #pragma once
 
-#include "tags/tagprimitives.h"
-#include "wizards/centreddialog.h"
+#include "core/base/modaldialog.h"
+#include "core/tags/tagprimitives.h"
+#include "ui/base/centreddialog.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "colourletters.h"
-#include "colouring/colourview.h"
-#include "tags/markers.h"
+#include "core/colouring/colourview.h"
+#include "core/base/markers.h"
 #include "testeditor.h"
 
 #include <gtest/gtest.h>

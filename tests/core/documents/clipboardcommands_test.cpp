@@ -1,5 +1,5 @@
-#include "documents/clipboardcommands.h"
-#include "documents/undo.h"
+#include "core/documents/clipboardcommands.h"
+#include "core/documents/undo.h"
 #include "testeditor.h"
 
 #include <gtest/gtest.h>

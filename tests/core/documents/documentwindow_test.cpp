@@ -1,8 +1,8 @@
-#include "app/buttonkeys.h"
+#include "core/base/buttonkeys.h"
 #include "colourletters.h"
-#include "documents/documentcontroller.h"
-#include "documents/documentwindows.h"
-#include "documents/lineends.h"
+#include "core/documents/documentcontroller.h"
+#include "core/documents/documentwindows.h"
+#include "core/base/lineends.h"
 #include "testeditor.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "app/buttonkeys.h"
-#include "documents/documentwindows.h"
-#include "documents/opendocument.h"
-#include "documents/savedocument.h"
+#include "core/base/buttonkeys.h"
+#include "core/documents/documentwindows.h"
+#include "core/documents/opendocument.h"
+#include "core/documents/savedocument.h"
 #include "testeditor.h"
 
 #include <QDir>

@@ -1,6 +1,7 @@
-#include "app/buttonkeys.h"
-#include "documents/documentwindows.h"
-#include "documents/undo.h"
+#include "core/base/buttonkeys.h"
+#include "core/base/snapshot.h"
+#include "core/documents/documentwindows.h"
+#include "core/documents/undo.h"
 #include "testeditor.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "documents/undo.h"
-#include "tags/paletteentries.h"
-#include "tags/palettes.h"
+#include "core/documents/undo.h"
+#include "core/tags/paletteentries.h"
+#include "core/tags/palettes.h"
 #include "testeditor.h"
 
 #include <gtest/gtest.h>

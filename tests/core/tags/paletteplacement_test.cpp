@@ -1,5 +1,5 @@
-#include "documents/undo.h"
-#include "tags/paletteplacement.h"
+#include "core/documents/undo.h"
+#include "core/tags/paletteplacement.h"
 #include "testeditor.h"
 
 #include <gtest/gtest.h>

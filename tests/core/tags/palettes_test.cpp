@@ -1,5 +1,5 @@
-#include "tags/palettes.h"
-#include "wizards/colourcodes.h"
+#include "core/tags/palettes.h"
+#include "core/base/colourcodes.h"
 
 #include <QList>
 #include <QStringList>

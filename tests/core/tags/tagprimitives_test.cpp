@@ -1,6 +1,8 @@
-#include "documents/undo.h"
-#include "tags/markers.h"
-#include "tags/tagprimitives.h"
+#include "core/documents/undo.h"
+#include "core/base/markers.h"
+#include "core/base/modaldialog.h"
+#include "core/base/tagcase.h"
+#include "core/tags/tagprimitives.h"
 #include "testeditor.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
-#include "app/buttonkeys.h"
-#include "documents/undo.h"
-#include "tags/toolbardispatcher.h"
-#include "tags/toolbars.h"
+#include "core/base/buttonkeys.h"
+#include "core/base/snapshot.h"
+#include "core/documents/undo.h"
+#include "core/tags/toolbardispatcher.h"
+#include "core/tags/toolbars.h"
 #include "testeditor.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "app/buttonkeys.h"
-#include "tags/toolbars.h"
+#include "core/base/buttonkeys.h"
+#include "core/tags/toolbars.h"
 
 #include <QStringList>
 

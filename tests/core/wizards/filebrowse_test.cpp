@@ -1,6 +1,6 @@
-#include "app/appsettings.h"
+#include "core/base/appsettings.h"
 #include "scriptedui.h"
-#include "wizards/filebrowse.h"
+#include "core/wizards/filebrowse.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "app/appsettings.h"
-#include "wizards/linkpaths.h"
+#include "core/base/appsettings.h"
+#include "core/wizards/linkpaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "app/buttonkeys.h"
-#include "tags/markers.h"
-#include "tags/tagcase.h"
+#include "core/base/buttonkeys.h"
+#include "core/base/markers.h"
+#include "core/base/tagcase.h"
 #include "testeditor.h"
-#include "wizards/newdocumentwizard.h"
+#include "core/wizards/newdocumentwizard.h"
 
 #include <gtest/gtest.h>
 

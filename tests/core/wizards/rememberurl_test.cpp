@@ -1,6 +1,6 @@
-#include "managers/urllist.h"
+#include "core/base/urllist.h"
 #include "testeditor.h"
-#include "wizards/rememberurl.h"
+#include "core/wizards/rememberurl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "tags/markers.h"
+#include "core/base/markers.h"
 #include "testeditor.h"
-#include "wizards/rulewizard.h"
+#include "core/wizards/rulewizard.h"
 
 #include <gtest/gtest.h>
 

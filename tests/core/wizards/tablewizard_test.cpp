@@ -1,4 +1,4 @@
-#include "wizards/tablewizard.h"
+#include "core/wizards/tablewizard.h"
 
 #include <gtest/gtest.h>
 

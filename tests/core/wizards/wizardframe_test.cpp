@@ -1,8 +1,8 @@
-#include "tags/markers.h"
+#include "core/base/markers.h"
 #include "testeditor.h"
-#include "wizards/colourcodes.h"
-#include "wizards/tablewizard.h"
-#include "wizards/wizardframe.h"
+#include "core/base/colourcodes.h"
+#include "core/wizards/tablewizard.h"
+#include "core/wizards/wizardframe.h"
 
 #include <gtest/gtest.h>
 

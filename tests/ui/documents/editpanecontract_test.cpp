@@ -1,9 +1,9 @@
 // The same cases against the in-memory pane and the pane on screen, so that the one core tests use
 // cannot drift from the one the author types into.
-#include "documents/memorypane.h"
+#include "core/documents/memorypane.h"
 #include "qstringprinter.h"
-#include "documents/panewidget.h"
-#include "documents/qteditpane.h"
+#include "ui/documents/panewidget.h"
+#include "ui/documents/qteditpane.h"
 
 #include <gtest/gtest.h>
 

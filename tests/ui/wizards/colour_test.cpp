@@ -1,9 +1,9 @@
 #include "dialogdriver.h"
-#include "documents/memorypane.h"
+#include "core/documents/memorypane.h"
 #include "testeditor.h"
-#include "wizards/colour.h"
-#include "wizards/coloursample.h"
-#include "wizards/wizardframe.h"
+#include "ui/wizards/colour.h"
+#include "ui/wizards/coloursample.h"
+#include "core/wizards/wizardframe.h"
 
 #include <QLabel>
 #include <QLineEdit>

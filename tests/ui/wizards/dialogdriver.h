@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/helpwindow.h"
+#include "ui/base/helpwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

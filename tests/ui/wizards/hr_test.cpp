@@ -1,7 +1,7 @@
 #include "dialogdriver.h"
-#include "documents/memorypane.h"
+#include "core/documents/memorypane.h"
 #include "testeditor.h"
-#include "wizards/hr.h"
+#include "ui/wizards/hr.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
-#include "app/today.h"
+#include "core/base/today.h"
 #include "dialogdriver.h"
-#include "documents/memorypane.h"
+#include "core/documents/memorypane.h"
 #include "testeditor.h"
-#include "wizards/newdoc.h"
+#include "ui/wizards/newdoc.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "dialogdriver.h"
-#include "documents/memorypane.h"
+#include "core/documents/memorypane.h"
 #include "testeditor.h"
-#include "wizards/cellgrid.h"
-#include "wizards/coloursample.h"
-#include "wizards/tablewiz.h"
+#include "ui/wizards/cellgrid.h"
+#include "ui/wizards/coloursample.h"
+#include "ui/wizards/tablewiz.h"
 
 #include <QComboBox>
 #include <QLabel>

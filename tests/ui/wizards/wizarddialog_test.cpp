@@ -1,11 +1,11 @@
-#include "app/helpwindow.h"
+#include "ui/base/helpwindow.h"
 #include "dialogdriver.h"
 #include "testeditor.h"
-#include "wizards/colour.h"
-#include "wizards/hr.h"
-#include "wizards/newdoc.h"
-#include "wizards/preview.h"
-#include "wizards/tablewiz.h"
+#include "ui/wizards/colour.h"
+#include "ui/wizards/hr.h"
+#include "ui/wizards/newdoc.h"
+#include "ui/wizards/preview.h"
+#include "ui/wizards/tablewiz.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

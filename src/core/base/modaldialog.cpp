@@ -1,0 +1,32 @@
+#include "core/base/modaldialog.h"
+
+#include "core/base/editor.h"
+#include "core/base/mainframe.h"
+#include "core/base/programstate.h"
+#include "core/base/snapshot.h"
+
+namespace qhtml {
+
+void ExtrasBarForModal(Editor& editor, bool show)
+{
+    if (editor.state.ExtrasBarOpen)
+        editor.frame.setExtrasBarVisible(show);
+}
+
+bool RunModalDialog(Editor& editor, const QString& marker, const std::function<DialogResult()>& show)
+{
+    TagState& tags = editor.state.tags;
+    tags.WizardResult() = marker;
+    ExtrasBarForModal(editor, false);
+    TakeSnapshot(editor);
+    const DialogResult result = show();
+    ExtrasBarForModal(editor, true);
+    if (!result) {
+        tags.WizardResult() = marker;
+        return false;
+    }
+    tags.tagPair = *result;
+    return true;
+}
+
+} // namespace qhtml

@@ -1,0 +1,20 @@
+#include "core/base/programfolder.h"
+
+#include "core/base/pathtext.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace qhtml {
+
+QString DetermineProgramFolder()
+{
+    QString folder = qEnvironmentVariable("QHTML_HOME");
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/quorbel-html");
+    folder = withClosingSlash(QDir::cleanPath(QDir::current().absoluteFilePath(folder)));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+} // namespace qhtml

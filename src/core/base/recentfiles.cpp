@@ -1,0 +1,64 @@
+#include "core/base/recentfiles.h"
+
+#include "core/base/editor.h"
+#include "core/base/framecommands.h"
+#include "core/base/programstate.h"
+#include "core/base/userstore.h"
+
+namespace qhtml {
+
+namespace {
+
+QString keyOf(int number)
+{
+    return QStringLiteral("RecentFile") + QString::number(number);
+}
+
+QStringList storedRecentFiles(const UserStore& store, int limit)
+{
+    QStringList files;
+    for (const QString& key : store.keys(RecentFilesSection)) {
+        if (files.size() == limit)
+            break;
+        files << store.value(RecentFilesSection, key);
+    }
+    return files;
+}
+
+} // namespace
+
+void AddRecentFile(Editor& editor, const QString& path)
+{
+    UserStore store;
+    const int limit = editor.state.RecentLimit;
+    if (!storedRecentFiles(store, limit).contains(path)) {
+        for (int k = limit - 1; k >= 1; --k) {
+            const QString moved = store.value(RecentFilesSection, keyOf(k));
+            if (!moved.isEmpty())
+                store.setValue(RecentFilesSection, keyOf(k + 1), moved);
+        }
+        store.setValue(RecentFilesSection, keyOf(1), path);
+    }
+    RebuildRecentMenus(editor);
+}
+
+void RebuildRecentMenus(Editor& editor)
+{
+    const UserStore store;
+    if (store.value(RecentFilesSection, keyOf(1)).isEmpty())
+        return;
+    editor.state.frame.setRecentFiles(storedRecentFiles(store, editor.state.RecentLimit));
+}
+
+QString RecentFrameCaption(int i, const QString& path)
+{
+    const QString number = QString::number(i + 1);
+    return u'&' + number + (number.size() == 1 ? QStringLiteral("  ") : QStringLiteral(" ")) + path;
+}
+
+QString RecentDocumentCaption(int i, const QString& path)
+{
+    return u'&' + QString::number(i + 1) + u' ' + path;
+}
+
+} // namespace qhtml

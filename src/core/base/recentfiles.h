@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace qhtml {
+
+struct Editor;
+
+inline const QString RecentFilesSection = QStringLiteral("Recent Files");
+
+// Puts a file at the top of the recent files (an entry already listed stays where it is) and
+// rebuilds the menus.
+void AddRecentFile(Editor& editor, const QString& path);
+// Shows the stored recent files in the menus; an empty list leaves the menus as they are.
+void RebuildRecentMenus(Editor& editor);
+
+// The captions of the recent-file items (i from 0): "&1  path" in the main window's own menu,
+// "&1 path" in a document window's "&Recent Files" submenu.
+QString RecentFrameCaption(int i, const QString& path);
+QString RecentDocumentCaption(int i, const QString& path);
+
+} // namespace qhtml

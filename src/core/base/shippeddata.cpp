@@ -1,0 +1,32 @@
+#include "core/base/shippeddata.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace qhtml {
+
+QString DetermineShippedDataFolder(const QString& executableFolder)
+{
+    const QString installed = QDir::cleanPath(QStringLiteral(QHTML_INSTALL_DATA_DIR));
+    const QString besideExecutable = QDir::cleanPath(executableFolder + QStringLiteral("/../share/quorbel-html"));
+    return besideExecutable == installed ? installed : QDir::cleanPath(QStringLiteral(QHTML_SOURCE_DATA_DIR));
+}
+
+void CopyShippedData(const QString& shippedFolder, const QString& programFolder)
+{
+    const QDir source(shippedFolder);
+    const QDir target(programFolder);
+    QDirIterator files(shippedFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString from = files.next();
+        const QString to = target.filePath(source.relativeFilePath(from));
+        if (QFileInfo::exists(to))
+            continue;
+        target.mkpath(QFileInfo(to).absolutePath());
+        QFile::copy(from, to);
+    }
+}
+
+} // namespace qhtml

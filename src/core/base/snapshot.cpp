@@ -1,0 +1,53 @@
+#include "core/base/snapshot.h"
+
+#include "core/base/activepane.h"
+#include "core/base/buttonkeys.h"
+#include "core/base/editor.h"
+#include "core/base/editpane.h"
+#include "core/base/programstate.h"
+
+namespace qhtml {
+
+void setUndoControls(Editor& editor, bool enabled)
+{
+    editor.state.frame.setButtonEnabled(ButtonKey::Undo, enabled);
+    if (DocumentWindow* window = ActiveWindow(editor))
+        window->setUndoItemEnabled(enabled);
+}
+
+PaneSnapshot snapshotOf(const EditPane& pane)
+{
+    return {pane.text(), pane.selStart(), pane.selLength()};
+}
+
+void restoreSnapshot(EditPane& pane, const PaneSnapshot& snapshot)
+{
+    pane.setText(snapshot.text);
+    pane.setSelStart(snapshot.selStart);
+    pane.setSelLength(snapshot.selLength);
+}
+
+void TakeSnapshot(Editor& editor)
+{
+    DocumentWindow* window = ActiveWindow(editor);
+    if (!window)
+        return;
+    UndoStack& stack = window->undoStack();
+    PaneSnapshot snapshot = snapshotOf(window->visiblePane());
+    if (stack.count() >= 2 && stack.newest().text == snapshot.text)
+        return;
+    setUndoControls(editor, true);
+    window->setRedoItemEnabled(false);
+    stack.push(std::move(snapshot));
+}
+
+void EmptyUndo(Editor& editor, DocumentWindow& window)
+{
+    window.undoStack().clear();
+    if (ActiveWindow(editor) == &window)
+        setUndoControls(editor, false);
+    else
+        window.setUndoItemEnabled(false);
+}
+
+} // namespace qhtml

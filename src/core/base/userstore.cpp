@@ -1,0 +1,49 @@
+#include "core/base/userstore.h"
+
+#include <QStandardPaths>
+
+namespace qhtml {
+
+namespace {
+
+const QString StoreName = QStringLiteral("kestrix HTML");
+
+// Looked up on every use rather than left to QSettings, which fixes the configuration folder
+// once per process.
+QString storeFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + StoreName
+        + QStringLiteral(".ini");
+}
+
+QString sectionKey(const QString& section, const QString& key)
+{
+    return section + u'/' + key;
+}
+
+} // namespace
+
+UserStore::UserStore() : m_settings(storeFile(), QSettings::IniFormat)
+{
+}
+
+QString UserStore::value(const QString& section, const QString& key) const
+{
+    return m_settings.value(sectionKey(section, key)).toString();
+}
+
+void UserStore::setValue(const QString& section, const QString& key, const QString& value)
+{
+    m_settings.setValue(sectionKey(section, key), value);
+    m_settings.sync();
+}
+
+QStringList UserStore::keys(const QString& section) const
+{
+    m_settings.beginGroup(section);
+    const QStringList keys = m_settings.childKeys();
+    m_settings.endGroup();
+    return keys;
+}
+
+} // namespace qhtml

@@ -1,0 +1,27 @@
+#include "core/base/versionrecord.h"
+
+#include "core/base/programstate.h"
+#include "core/base/ui.h"
+#include "core/base/userstore.h"
+
+namespace qhtml {
+
+QString versionStampOf(int major, int minor, int patch)
+{
+    return QStringLiteral("Beta %1.%2 r%3").arg(major).arg(minor).arg(patch);
+}
+
+void CheckVersionRecord(ProgramPaths& paths, Ui& ui)
+{
+    paths.VersionStamp = versionStampOf(QHTML_VERSION_MAJOR, QHTML_VERSION_MINOR, QHTML_VERSION_PATCH);
+    UserStore store;
+    const QString stored = store.value(VersionSection, VersionKey);
+    paths.FirstRunOfVersion = stored != paths.VersionStamp;
+    if (!paths.FirstRunOfVersion)
+        return;
+    if (!stored.isEmpty())
+        ui.message(UpgradeMessage);
+    store.setValue(VersionSection, VersionKey, paths.VersionStamp);
+}
+
+} // namespace qhtml

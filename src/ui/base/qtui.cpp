@@ -1,0 +1,145 @@
+#include "ui/base/qtui.h"
+
+#include "ui/base/aboutbox.h"
+#include "ui/base/filefilter.h"
+#include "ui/base/qtcolours.h"
+#include "ui/base/welcometips.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace qhtml {
+
+namespace {
+
+QMessageBox::Icon iconOf(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Critical:
+        return QMessageBox::Critical;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons buttonsOf(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+Answer answerOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        return Answer::Ok;
+    }
+}
+
+// Message texts break lines with carriage returns; a label breaks them at line feeds.
+QString displayed(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
+} // namespace
+
+Answer QtUi::showMessage(const Message& message)
+{
+    QMessageBox box(iconOf(message.icon), message.caption, displayed(message.text), buttonsOf(message.buttons),
+                    m_parent);
+    const int chosen = box.exec();
+    // Closing a question with its title bar's close button counts as its most cautious answer.
+    if (message.buttons == MessageButtons::YesNo && chosen != QMessageBox::Yes)
+        return Answer::No;
+    return answerOf(chosen);
+}
+
+QString QtUi::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    bool accepted = false;
+    const QString text = QInputDialog::getText(m_parent, title, prompt, QLineEdit::Normal, defaultText, &accepted);
+    return accepted ? text : QString();
+}
+
+static QString startPath(const FileDialogRequest& request)
+{
+    return request.fileName.isEmpty() ? request.folder : QDir(request.folder).filePath(request.fileName);
+}
+
+QString QtUi::openFileDialog(const FileDialogRequest& request)
+{
+    return QFileDialog::getOpenFileName(m_parent, request.title, startPath(request), toQtFilter(request.filter));
+}
+
+QString QtUi::saveFileDialog(const FileDialogRequest& request)
+{
+    // Replacing another file asks first: that file's content would be lost.
+    return QFileDialog::getSaveFileName(m_parent, request.title, startPath(request), toQtFilter(request.filter));
+}
+
+std::optional<ColourNumber> QtUi::pickColour(ColourNumber start)
+{
+    const QColor chosen = QColorDialog::getColor(toQColor(start), m_parent);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return toColourNumber(chosen);
+}
+
+QString QtUi::clipboardText()
+{
+    return QApplication::clipboard()->text();
+}
+
+void QtUi::setClipboardText(const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+}
+
+void QtUi::showAboutBox()
+{
+    AboutBox box(m_parent);
+    box.exec();
+}
+
+bool QtUi::showWelcomeTips(bool showAtStartup)
+{
+    WelcomeTips tips(showAtStartup, m_parent);
+    tips.exec();
+    return tips.showAtStartup();
+}
+
+void QtUi::setBusy(bool busy)
+{
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+} // namespace qhtml

@@ -1,0 +1,44 @@
+#include "core/base/shippeddata.h"
+#include "testhome.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace qhtml;
+using namespace qhtml::test;
+
+namespace {
+
+TEST(ShippedData, OnlyMissingFilesAreCopiedAndTheUsersCopiesStay)
+{
+    TestHome home;
+    const QString shipped = home.path(QStringLiteral("shipped/"));
+    TestHome::write(shipped + QStringLiteral("tags.dat"), "shipped tags");
+    TestHome::write(shipped + QStringLiteral("standard.tpl"), "shipped template");
+    TestHome::write(shipped + QStringLiteral("help/index.htm"), "help");
+    const QString folder = home.programFolder();
+    TestHome::write(folder + QStringLiteral("standard.tpl"), "the user's template");
+
+    CopyShippedData(shipped, folder);
+    EXPECT_EQ(TestHome::read(folder + QStringLiteral("tags.dat")), QByteArray("shipped tags"));
+    EXPECT_EQ(TestHome::read(folder + QStringLiteral("help/index.htm")), QByteArray("help"));
+    EXPECT_EQ(TestHome::read(folder + QStringLiteral("standard.tpl")), QByteArray("the user's template"));
+}
+
+TEST(ShippedData, AMissingShippedFolderCopiesNothing)
+{
+    TestHome home;
+    CopyShippedData(home.path(QStringLiteral("nowhere")), home.programFolder());
+    EXPECT_TRUE(QDir(home.programFolder()).isEmpty());
+}
+
+TEST(ShippedData, TheInstalledFolderServesOnlyTheInstalledProgram)
+{
+    const QString installed = QStringLiteral(QHTML_INSTALL_DATA_DIR);
+    EXPECT_EQ(DetermineShippedDataFolder(installed + QStringLiteral("/../../bin")), QDir::cleanPath(installed));
+    EXPECT_EQ(DetermineShippedDataFolder(QStringLiteral("/home/ann/src/qhtml/build/src")),
+              QDir::cleanPath(QStringLiteral(QHTML_SOURCE_DATA_DIR)));
+}
+
+} // namespace

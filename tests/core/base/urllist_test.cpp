@@ -1,0 +1,86 @@
+#include "core/base/programstate.h"
+#include "core/base/settingsfile.h"
+#include "core/base/urllist.h"
+#include "testhome.h"
+
+#include <gtest/gtest.h>
+
+using namespace qhtml;
+using namespace qhtml::test;
+
+namespace {
+
+class UrlList : public ::testing::Test
+{
+protected:
+    QString file() const { return home.programFolder() + QStringLiteral("Elinks.dat"); }
+
+    TestHome home;
+};
+
+TEST_F(UrlList, IsWrittenAsTwoLinesPerSlotAndReadBack)
+{
+    SavedUrlList list;
+    list[0] = {QStringLiteral("http://example.org/"), QStringLiteral("Home, sweet ( home )")};
+    list[2] = {QStringLiteral(" index.htm "), QString()};
+    list[UrlListLast] = {QStringLiteral("file:///home/ann/web/Änne.htm"), QStringLiteral("last")};
+    ASSERT_TRUE(WriteUrlList(list, home.programFolder()));
+
+    QByteArray expected = "http://example.org/\r\nHome, sweet ( home )\r\n\r\n\r\n index.htm \r\n\r\n";
+    for (int slot = 3; slot < UrlListLast; ++slot)
+        expected += "\r\n\r\n";
+    expected += "file:///home/ann/web/\xC3\x84nne.htm\r\nlast\r\n";
+    EXPECT_EQ(TestHome::read(file()), expected);
+
+    SavedUrlList read;
+    LoadUrlList(read, home.programFolder());
+    EXPECT_EQ(read, list);
+    EXPECT_EQ(TestHome::read(file()), expected);
+}
+
+TEST_F(UrlList, AShortFileFillsItsSlotsAndIsReplacedByAnEmptyOne)
+{
+    SavedUrlList list;
+    list[7] = {QStringLiteral("kept.htm"), QStringLiteral("kept")};
+    QByteArray tenLines;
+    for (int i = 0; i < 10; ++i)
+        tenLines += QByteArray::number(i) + "\n";
+    TestHome::write(file(), tenLines);
+
+    LoadUrlList(list, home.programFolder());
+    for (int slot = 0; slot < 5; ++slot)
+        EXPECT_EQ(list[slot], (SavedUrl{QString::number(2 * slot), QString::number(2 * slot + 1)}));
+    EXPECT_EQ(list[5], SavedUrl());
+    EXPECT_EQ(list[7], (SavedUrl{QStringLiteral("kept.htm"), QStringLiteral("kept")}));
+    EXPECT_TRUE(TestHome::read(file()).isEmpty());
+
+    ProgramState state;
+    state.paths.ProgramFolder = home.programFolder();
+    state.savedUrls = list;
+    SaveSettings(state);
+    EXPECT_EQ(TestHome::read(file()).count("\r\n"), 2 * (UrlListLast + 1));
+}
+
+TEST_F(UrlList, AMissingFileIsCreatedEmpty)
+{
+    SavedUrlList list;
+    list[0].Url = QStringLiteral("kept.htm");
+    LoadUrlList(list, home.programFolder());
+    EXPECT_EQ(list[0].Url, QStringLiteral("kept.htm"));
+    EXPECT_TRUE(QFile::exists(file()));
+    EXPECT_TRUE(TestHome::read(file()).isEmpty());
+}
+
+TEST_F(UrlList, TheFirstFreeSlotIsTheFirstEmptyUrlOrNone)
+{
+    SavedUrlList list;
+    EXPECT_EQ(FirstFreeUrlSlot(list), 0);
+    list[0].Url = list[1].Url = QStringLiteral("a.htm");
+    list[3].Url = QStringLiteral("b.htm");
+    EXPECT_EQ(FirstFreeUrlSlot(list), 2);
+    for (SavedUrl& slot : list)
+        slot.Url = QStringLiteral("c.htm");
+    EXPECT_EQ(FirstFreeUrlSlot(list), 0);
+}
+
+} // namespace

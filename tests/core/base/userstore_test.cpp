@@ -1,0 +1,32 @@
+#include "core/base/userstore.h"
+#include "testhome.h"
+
+#include <QFile>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+using namespace qhtml;
+using namespace qhtml::test;
+
+namespace {
+
+TEST(UserStore, KeepsASectionsKeysInOrderForTheNextStore)
+{
+    TestHome home;
+    {
+        UserStore store;
+        EXPECT_TRUE(store.value(QStringLiteral("Recent Files"), QStringLiteral("RecentFile1")).isEmpty());
+        store.setValue(QStringLiteral("Recent Files"), QStringLiteral("RecentFile2"), QStringLiteral("/b, c.htm"));
+        store.setValue(QStringLiteral("Recent Files"), QStringLiteral("RecentFile1"), QStringLiteral("/a.htm"));
+        store.setValue(VersionSection, VersionKey, QStringLiteral("Beta 1.2 r3"));
+    }
+    UserStore store;
+    EXPECT_EQ(store.keys(QStringLiteral("Recent Files")),
+              (QStringList{QStringLiteral("RecentFile1"), QStringLiteral("RecentFile2")}));
+    EXPECT_EQ(store.value(QStringLiteral("Recent Files"), QStringLiteral("RecentFile2")), QStringLiteral("/b, c.htm"));
+    EXPECT_EQ(store.keys(VersionSection), QStringList{VersionKey});
+    EXPECT_TRUE(QFile::exists(home.path(QStringLiteral("config/kestrix HTML.ini"))));
+}
+
+} // namespace
