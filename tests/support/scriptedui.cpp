@@ -1,5 +1,7 @@
 #include "scriptedui.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace qhtml::test {
@@ -21,6 +23,31 @@ T nextAnswer(std::deque<T>& answers, const char* what, const QString& detail, T 
 }
 
 } // namespace
+
+ScriptedUi::~ScriptedUi()
+{
+    const auto unused = m_answers.size() + m_inputs.size() + m_files.size() + m_colours.size();
+    if (unused > 0)
+        ADD_FAILURE() << unused << " scripted answers were never asked for";
+}
+
+bool ScriptedUi::startProgram(const QString& program, const QStringList& arguments)
+{
+    programStarts.append({program, arguments});
+    return programsStart;
+}
+
+bool ScriptedUi::openUrl(const QString& url)
+{
+    openedUrls.append(url);
+    return urlsOpen;
+}
+
+bool ScriptedUi::showHelp(const QString& helpFile, int context)
+{
+    helpTopics.append(context);
+    return QFileInfo(helpFile).isFile();
+}
 
 Answer ScriptedUi::showMessage(const Message& message)
 {

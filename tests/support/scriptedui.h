@@ -14,6 +14,12 @@ namespace qhtml::test {
 class ScriptedUi : public Ui
 {
 public:
+    ScriptedUi() = default;
+    // A scripted answer that no question took fails the test.
+    ~ScriptedUi() override;
+    ScriptedUi(const ScriptedUi&) = delete;
+    ScriptedUi& operator=(const ScriptedUi&) = delete;
+
     Answer showMessage(const Message& message) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     QString openFileDialog(const FileDialogRequest& request) override;
@@ -28,6 +34,11 @@ public:
         return keepWelcomeTips;
     }
     void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
+    bool startProgram(const QString& program, const QStringList& arguments) override;
+    bool openUrl(const QString& url) override;
+    // The help file "opens" when it exists.
+    bool showHelp(const QString& helpFile, int context) override;
+    void closeHelp() override { ++helpClosings; }
 
     // The answers to the next questions, in order.
     void answer(std::initializer_list<Answer> answers) { m_answers.insert(m_answers.end(), answers); }
@@ -36,6 +47,14 @@ public:
     void answerFile(const QString& path) { m_files.push_back(path); }
     // The colour the next colour dialog gives (nothing: cancelled).
     void answerColour(std::optional<ColourNumber> colour) { m_colours.push_back(colour); }
+
+    // A program start, as asked for.
+    struct ProgramStart
+    {
+        QString program;
+        QStringList arguments;
+        bool operator==(const ProgramStart&) const = default;
+    };
 
     QList<Message> messages;
     QStringList inputPrompts;
@@ -46,6 +65,12 @@ public:
     int busyDepth = 0;
     int aboutBoxes = 0;
     int welcomeTips = 0;
+    QList<ProgramStart> programStarts;
+    bool programsStart = true; // whether startProgram succeeds
+    QStringList openedUrls;
+    bool urlsOpen = true; // whether openUrl succeeds
+    QList<int> helpTopics;
+    int helpClosings = 0;
     bool keepWelcomeTips = true; // the welcome tips' "show at start-up" box as the person leaves it
 
     // The texts of the messages shown so far.

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 namespace qhtml::test {
 
@@ -51,6 +52,11 @@ public:
     void maximizeMainWindow() override { mainWindowMaximized = true; }
     void setExtrasBarVisible(bool visible) override { extrasBarVisible = visible; }
     void arrangeWindows(Arrangement arrangement) override { lastArrangement = arrangement; }
+    void showToolWindow(ToolWindow window) override { toolWindows.insert(window); }
+    void closeToolWindow(ToolWindow window) override { toolWindows.erase(window); }
+    bool toolWindowOpen(ToolWindow window) const override { return toolWindows.contains(window); }
+    void closeMainWindow() override { ++mainWindowCloses; }
+    void endAtOnce() override { ++endsAtOnce; }
 
     // The views of the open windows, by slot.
     std::map<int, MemoryView*> views;
@@ -58,6 +64,9 @@ public:
     bool extrasBarVisible = false;
     bool mainWindowMaximized = false;
     std::optional<Arrangement> lastArrangement;
+    std::set<ToolWindow> toolWindows;
+    int mainWindowCloses = 0;
+    int endsAtOnce = 0;
     WindowGeometry geometry{0, 0, 6000, 9000}; // twips: 400 x 600 pixels at 96 dpi
     QSize screen{19200, 14400};                // 1280 x 960 pixels
 };

@@ -4,7 +4,6 @@
 #include "core/base/buttonkeys.h"
 #include "core/base/editor.h"
 #include "core/base/editpane.h"
-#include "core/base/snapshot.h"
 #include "core/base/framecommands.h"
 #include "core/base/mainframe.h"
 #include "core/base/pathtext.h"
@@ -12,6 +11,7 @@
 #include "core/base/recentfiles.h"
 #include "core/base/settingsfile.h"
 #include "core/base/shippeddata.h"
+#include "core/base/snapshot.h"
 #include "core/base/today.h"
 #include "core/base/ui.h"
 #include "core/base/versionrecord.h"
@@ -257,6 +257,7 @@ void RunShutdown(Editor& editor)
         StoreWindowGeometry(state.settings, editor.frame.mainWindowGeometry());
         SaveSettings(state);
     }
+    editor.ui.closeHelp();
     if (state.settings.DeletePreviewsOnExit) {
         QDir folder(state.paths.ProgramFolder);
         for (const QString& name : folder.entryList({PreviewFilePattern}, QDir::Files | QDir::Hidden))

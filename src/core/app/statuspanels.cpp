@@ -1,16 +1,13 @@
 #include "core/app/statuspanels.h"
 
-#include "core/base/modaldialog.h"
-
-#include "core/base/snapshot.h"
-
 #include "core/base/editor.h"
+#include "core/base/modaldialog.h"
 #include "core/base/settingsfile.h"
+#include "core/base/snapshot.h"
 #include "core/base/ui.h"
 #include "core/documents/undo.h"
 #include "core/tags/tagprimitives.h"
 
-#include <QProcess>
 #include <QStandardPaths>
 
 namespace qhtml {
@@ -33,7 +30,7 @@ constexpr DesktopTool DateTimeSettings[] = {
     {"time-admin", nullptr},
 };
 
-void openDateTimeSettings()
+void openDateTimeSettings(Ui& ui)
 {
     for (const DesktopTool& tool : DateTimeSettings) {
         const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool.program));
@@ -42,7 +39,7 @@ void openDateTimeSettings()
         QStringList arguments;
         if (tool.argument)
             arguments << QString::fromLatin1(tool.argument);
-        QProcess::startDetached(program, arguments);
+        ui.startProgram(program, arguments);
         return;
     }
 }
@@ -66,7 +63,7 @@ void StatusPanelClicked(Editor& editor, int panel)
         break;
     case StatusPanel::Date:
     case StatusPanel::Time:
-        openDateTimeSettings();
+        openDateTimeSettings(editor.ui);
         break;
     default:
         break;

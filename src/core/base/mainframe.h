@@ -10,6 +10,10 @@ namespace qhtml {
 
 class DocumentView;
 
+// The modeless windows that stand beside the documents. The main window makes each when it is
+// first shown and keeps it until it is closed.
+enum class ToolWindow { Find, Replace };
+
 // How the Window menu lays out the document windows.
 enum class Arrangement { Cascade, TileHorizontal, TileVertical, ArrangeIcons };
 
@@ -30,6 +34,14 @@ public:
     virtual void arrangeWindows(Arrangement arrangement) = 0;
     // Hides or shows again the floating extras tag bar.
     virtual void setExtrasBarVisible(bool visible) = 0;
+    // Shows a tool window (making it when needed) and brings it to the front; closes it.
+    virtual void showToolWindow(ToolWindow window) = 0;
+    virtual void closeToolWindow(ToolWindow window) = 0;
+    virtual bool toolWindowOpen(ToolWindow window) const = 0;
+    // Closes the main window as its close box does: every changed document asks first.
+    virtual void closeMainWindow() = 0;
+    // Ends the program at once, without the shutdown steps.
+    virtual void endAtOnce() = 0;
 };
 
 } // namespace qhtml

@@ -1,10 +1,8 @@
 #include "core/base/tagcase.h"
 
-#include "core/base/snapshot.h"
-
-#include "core/base/programstate.h"
-
 #include "core/base/editor.h"
+#include "core/base/programstate.h"
+#include "core/base/snapshot.h"
 
 namespace qhtml {
 

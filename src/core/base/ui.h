@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/base/colournumber.h"
+#include "core/base/dialogtable.h"
 #include "core/base/programtitle.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -59,6 +61,18 @@ public:
     virtual bool showWelcomeTips(bool showAtStartup) = 0;
     // The hourglass pointer; calls nest.
     virtual void setBusy(bool busy) = 0;
+    // Starts a program with its arguments, detached and never through a shell. False when it
+    // could not be started.
+    virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
+    // Opens a URL with the desktop's default program for it. False when that failed.
+    virtual bool openUrl(const QString& url) = 0;
+    // The help file at a topic (0: its contents) in the help window. False when there is no such
+    // file.
+    virtual bool showHelp(const QString& helpFile, int context) = 0;
+    virtual void closeHelp() = 0;
+
+    // How each modal dialog of the program is shown (see DialogTable).
+    DialogTable dialogs;
 
     Answer message(const QString& text, MessageIcon icon = MessageIcon::None,
                    MessageButtons buttons = MessageButtons::Ok, const QString& caption = ProgramTitle)

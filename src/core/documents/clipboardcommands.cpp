@@ -1,10 +1,9 @@
 #include "core/documents/clipboardcommands.h"
 
-#include "core/base/snapshot.h"
-
 #include "core/base/activepane.h"
 #include "core/base/editor.h"
 #include "core/base/editpane.h"
+#include "core/base/snapshot.h"
 #include "core/base/ui.h"
 #include "core/documents/undo.h"
 

@@ -1,7 +1,5 @@
 #include "core/documents/documentcontroller.h"
 
-#include "core/base/snapshot.h"
-
 #include "core/base/buttonkeys.h"
 #include "core/base/editor.h"
 #include "core/base/framecommands.h"
@@ -9,6 +7,7 @@
 #include "core/base/mainframe.h"
 #include "core/base/pathtext.h"
 #include "core/base/programstate.h"
+#include "core/base/snapshot.h"
 #include "core/base/ui.h"
 #include "core/documents/documentwindows.h"
 #include "core/documents/savedocument.h"

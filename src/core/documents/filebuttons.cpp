@@ -1,10 +1,9 @@
 #include "core/documents/filebuttons.h"
 
-#include "core/base/modaldialog.h"
-
 #include "core/base/buttonkeys.h"
 #include "core/base/editor.h"
 #include "core/base/framecommands.h"
+#include "core/base/modaldialog.h"
 #include "core/base/programstate.h"
 #include "core/documents/opendocument.h"
 #include "core/documents/savedocument.h"

@@ -1,15 +1,13 @@
 #include "core/documents/newpage.h"
 
-#include "core/base/tagcase.h"
-
-#include "core/base/snapshot.h"
-
 #include "core/base/activepane.h"
 #include "core/base/editor.h"
 #include "core/base/editpane.h"
 #include "core/base/framecommands.h"
 #include "core/base/lineends.h"
 #include "core/base/programstate.h"
+#include "core/base/snapshot.h"
+#include "core/base/tagcase.h"
 #include "core/base/textcodec.h"
 #include "core/colouring/colourview.h"
 #include "core/documents/documentwindows.h"

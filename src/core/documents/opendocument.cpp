@@ -1,17 +1,15 @@
 #include "core/documents/opendocument.h"
 
-#include "core/base/modaldialog.h"
-
-#include "core/base/snapshot.h"
-
 #include "core/base/buttonkeys.h"
 #include "core/base/editor.h"
 #include "core/base/editpane.h"
 #include "core/base/folderoffer.h"
 #include "core/base/framecommands.h"
+#include "core/base/modaldialog.h"
 #include "core/base/pathtext.h"
 #include "core/base/programstate.h"
 #include "core/base/recentfiles.h"
+#include "core/base/snapshot.h"
 #include "core/base/textcodec.h"
 #include "core/base/ui.h"
 #include "core/colouring/colourview.h"

@@ -1,16 +1,15 @@
 #include "core/tags/paletteentries.h"
 
-#include "core/base/snapshot.h"
-
 #include "core/base/activepane.h"
 #include "core/base/colourcodes.h"
 #include "core/base/editor.h"
 #include "core/base/editpane.h"
 #include "core/base/programstate.h"
+#include "core/base/snapshot.h"
+#include "core/base/tagcase.h"
 #include "core/base/ui.h"
 #include "core/documents/undo.h"
 #include "core/tags/palettes.h"
-#include "core/base/tagcase.h"
 #include "core/tags/tagprimitives.h"
 #include "core/tags/toolbarcommands.h"
 
@@ -43,7 +42,7 @@ void InsertAttribute(Editor& editor, const QString& text)
 
 bool RunPaletteEntry(Editor& editor, const PaletteEntry& entry)
 {
-    if (entry.action == PaletteAction::Wizard)
+    if (entry.action == PaletteAction::Command || entry.action == PaletteAction::ChooseColour)
         return false;
     EditPane* pane = ActivePane(editor);
     if (!pane)
@@ -64,7 +63,8 @@ bool RunPaletteEntry(Editor& editor, const PaletteEntry& entry)
     case PaletteAction::Comment:
         InsertComment(editor, false);
         break;
-    case PaletteAction::Wizard:
+    case PaletteAction::Command:
+    case PaletteAction::ChooseColour:
         break;
     }
     pane->setFocus();

@@ -14,8 +14,8 @@ struct PaletteEntry;
 // any other the caret after it. Repeat Last Tag then inserts the same.
 void InsertAttribute(Editor& editor, const QString& text);
 
-// Runs a palette entry on the active pane, which then has the focus. False for a wizard entry:
-// the windows open its dialog.
+// Runs a palette entry on the active pane, which then has the focus. False for an entry that
+// runs a command or opens the colour dialog: the palette window runs those.
 bool RunPaletteEntry(Editor& editor, const PaletteEntry& entry);
 
 // "Choose A Colour": the colour dialog, starting from the given colour; the chosen colour's code

@@ -1,9 +1,8 @@
 #include "core/tags/paletteplacement.h"
 
-#include "core/base/snapshot.h"
-
 #include "core/base/editor.h"
 #include "core/base/mainframe.h"
+#include "core/base/snapshot.h"
 #include "core/documents/undo.h"
 
 #include <algorithm>

@@ -1,5 +1,8 @@
 #include "core/tags/palettes.h"
 
+#include "core/base/buttonkeys.h"
+#include "core/base/commandkeys.h"
+
 #include <algorithm>
 
 namespace qhtml {
@@ -23,9 +26,14 @@ PaletteEntry attribute(const char16_t* caption, const char16_t* text)
     return {0, QString::fromUtf16(caption), PaletteAction::Attribute, QString::fromUtf16(text)};
 }
 
-PaletteEntry wizard(const char16_t* caption, PaletteWizard which)
+PaletteEntry wizard(const char16_t* caption, const QString& command)
 {
-    return {0, QString::fromUtf16(caption), PaletteAction::Wizard, QString(), 0, which};
+    return {0, QString::fromUtf16(caption), PaletteAction::Command, QString(), 0, command};
+}
+
+PaletteEntry chooseColour(const char16_t* caption)
+{
+    return {0, QString::fromUtf16(caption), PaletteAction::ChooseColour};
 }
 
 PaletteEntry swatch(ColourNumber colour)
@@ -51,9 +59,9 @@ Palette palette(const char16_t* buttonName, const char16_t* buttonCaption, const
 Entries pageEntries()
 {
     return numbered({
-        wizard(u"Document Wizard", PaletteWizard::DocumentWizard),
-        wizard(u"Home Page Wizard", PaletteWizard::HomePageWizard),
-        wizard(u"New Document", PaletteWizard::NewDocument),
+        wizard(u"Document Wizard", CommandKey::DocumentWizard),
+        wizard(u"Home Page Wizard", CommandKey::HomePageWizard),
+        wizard(u"New Document", ButtonKey::New),
         wrap(u"HTML Container <HTML>", u"html"),
         wrap(u"Page Header <HEAD>", u"head"),
         wrap(u"Page Title <TITLE>", u"title"),
@@ -81,8 +89,8 @@ Entries headingEntries()
 Entries colourEntries()
 {
     Entries entries = numbered({
-        wizard(u"Colour Code Creator", PaletteWizard::ColourCodeCreator),
-        wizard(u"Choose A Colour", PaletteWizard::ChooseColour),
+        wizard(u"Colour Code Creator", CommandKey::ColourCode),
+        chooseColour(u"Choose A Colour"),
     });
     const Entries swatches = numbered({
         swatch(0x0000FFFF), swatch(0x0000FF00), swatch(0x00FFFF00), swatch(0x00FF0000),
@@ -98,7 +106,7 @@ Entries colourEntries()
 Entries textEntries()
 {
     return numbered({
-        wizard(u"Font Wizard", PaletteWizard::FontWizard),
+        wizard(u"Font Wizard", CommandKey::FontWizard),
         wrap(u"Bold <B>", u"b"),
         wrap(u"Italic <I>", u"i"),
         wrap(u"Underlined <U>", u"u"),
@@ -150,7 +158,7 @@ Entries attributeEntries()
 Entries tableEntries()
 {
     return numbered({
-        wizard(u"Table Wizard", PaletteWizard::TableWizard),
+        wizard(u"Table Wizard", CommandKey::TableWizard),
         wrap(u"Table <TABLE>", u"table"),
         wrap(u"Caption <CAPTION>", u"caption"),
         wrap(u"Table Header <TH>", u"th"),
@@ -167,7 +175,7 @@ Entries tableEntries()
 Entries formEntries()
 {
     return numbered({
-        wizard(u"Form Wizard", PaletteWizard::FormWizard),
+        wizard(u"Form Wizard", CommandKey::FormWizard),
         wrap(u"Form Container <FORM>", u"form"),
         wrap(u"Input Field <INPUT>", u"input"),
         startTag(u"Option <OPTION>", u"option"),
@@ -199,7 +207,7 @@ Entries miscEntries()
         wrap(u"Center Text <CENTER>", u"center"),
         startTag(u"Link Break <BR>", u"br"),
         startTag(u"Horizontal Rule <HR>", u"hr"),
-        wizard(u"Link Wizard", PaletteWizard::LinkWizard),
+        wizard(u"Link Wizard", CommandKey::LinkWizard),
     });
     std::rotate(entries.begin(), entries.end() - 1, entries.end());
     return entries;
@@ -208,7 +216,7 @@ Entries miscEntries()
 Entries listEntries()
 {
     return numbered({
-        wizard(u"List Wizard", PaletteWizard::ListWizard),
+        wizard(u"List Wizard", CommandKey::ListWizard),
         wrap(u"Ordered List <OL>", u"ol"),
         wrap(u"Unordered List <UL>", u"ul"),
         wrap(u"Defenition List <DL>", u"dl"),

@@ -15,22 +15,8 @@ enum class PaletteAction {
     Attribute, // InsertAttribute with the entry's text
     Swatch,    // the code of the entry's colour replaces the selection: no tag case, no pressed colouring
     Comment,   // the Comment command, leaving Repeat Last Tag alone
-    Wizard,    // opens the entry's wizard; the windows route it
-};
-
-// The dialogs palette entries open.
-enum class PaletteWizard {
-    None,
-    DocumentWizard,    // docwiz
-    HomePageWizard,    // Homewiz
-    NewDocument,       // Newdoc
-    ColourCodeCreator, // Colour
-    ChooseColour,      // the colour dialog (InsertPickedColour)
-    FontWizard,        // Fontwiz
-    TableWizard,       // Tablewiz
-    FormWizard,        // Formwiz
-    LinkWizard,        // URLwiz
-    ListWizard,        // listwiz
+    Command,   // runs the command of the entry's key (a wizard)
+    ChooseColour, // the colour dialog; the chosen colour's code replaces the selection
 };
 
 // One clickable entry of a palette.
@@ -42,7 +28,7 @@ struct PaletteEntry
     PaletteAction action = PaletteAction::Wrap;
     QString text{};          // the element name (Wrap, StartTag) or the attribute text (Attribute)
     ColourNumber colour = 0; // a swatch's colour
-    PaletteWizard wizard = PaletteWizard::None;
+    QString command{};       // the key of the command a Command entry runs
 
     bool operator==(const PaletteEntry&) const = default;
 };

@@ -1,8 +1,6 @@
 #pragma once
 
-
 #include <QString>
-
 
 namespace qhtml {
 

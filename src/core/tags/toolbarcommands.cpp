@@ -4,8 +4,8 @@
 #include "core/base/editor.h"
 #include "core/base/editpane.h"
 #include "core/base/programstate.h"
-#include "core/base/ui.h"
 #include "core/base/tagcase.h"
+#include "core/base/ui.h"
 #include "core/tags/tagprimitives.h"
 
 namespace qhtml {

@@ -1,12 +1,11 @@
 #include "core/wizards/newdocumentwizard.h"
 
-#include "core/base/modaldialog.h"
-
 #include "core/base/buttonkeys.h"
 #include "core/base/editor.h"
 #include "core/base/framecommands.h"
 #include "core/base/lineends.h"
 #include "core/base/markers.h"
+#include "core/base/modaldialog.h"
 #include "core/base/programstate.h"
 #include "core/documents/newpage.h"
 #include "core/tags/tagprimitives.h"

@@ -43,6 +43,14 @@ NewDocument BuildNewDocument(const NewDocumentFields& fields, const QString& sho
 // What "&Blank" gives: an empty page.
 NewDocument blankNewDocument();
 
+// The new-document dialog: the page it made, nothing when cancelled.
+namespace Dialog {
+struct NewDocument
+{
+    using Show = std::function<std::optional<qhtml::NewDocument>(Editor&)>;
+};
+} // namespace Dialog
+
 // Runs the new-document dialog; unless it was cancelled, the page opens in a new untitled window,
 // unchanged, and the bars are laid out again. True when a window was opened.
 bool RunNewDocumentWizard(Editor& editor, const std::function<std::optional<NewDocument>()>& show);

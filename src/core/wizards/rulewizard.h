@@ -30,6 +30,13 @@ inline const QStringList RuleThicknesses = QStringList{QString()} + numberItems(
 // What "&Quick" gives; the launcher's tag case folds it.
 inline const QString QuickRule = QStringLiteral("<HR>");
 
+namespace Dialog {
+struct Rule
+{
+    using Show = std::function<DialogResult(Editor&)>;
+};
+} // namespace Dialog
+
 // The HR tag, before the tag case.
 QString BuildRule(const RuleFields& fields);
 

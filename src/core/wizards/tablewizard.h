@@ -12,6 +12,8 @@
 
 namespace qhtml {
 
+struct Editor;
+
 // What the person filled in on the table wizard, every field as typed.
 struct TableFields
 {
@@ -59,5 +61,12 @@ int gridLineWidth(const QString& borderWidth);
 // The table's HTML, lines ended by CR LF, before the tag case. The counts come from the rows and
 // columns texts; a cell the grid does not have is empty.
 QString BuildTable(const TableFields& fields);
+
+namespace Dialog {
+struct TableWizard
+{
+    using Show = std::function<DialogResult(Editor&)>;
+};
+} // namespace Dialog
 
 } // namespace qhtml

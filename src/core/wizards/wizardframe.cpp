@@ -1,10 +1,9 @@
 #include "core/wizards/wizardframe.h"
 
-#include "core/base/tagcase.h"
-
 #include "core/base/editor.h"
 #include "core/base/markers.h"
 #include "core/base/programstate.h"
+#include "core/base/tagcase.h"
 #include "core/base/ui.h"
 
 namespace qhtml {
@@ -15,13 +14,7 @@ bool wizardMayCancel(Ui& ui, bool wizardDirty, const QString& question)
         || ui.message(question, MessageIcon::Question, MessageButtons::YesNo, CancelQuestionCaption) == Answer::Yes;
 }
 
-void openWizardHelp(Ui& ui, int context, const std::function<bool(int context)>& openHelp)
-{
-    if (!openHelp(context))
-        ui.message(NoHelpFileMessage, MessageIcon::Information, MessageButtons::Ok, NoHelpFileCaption);
-}
-
-QString previewText(Editor& editor, const TagPair& built)
+QString PreviewText(Editor& editor, const TagPair& built)
 {
     TagState& tags = editor.state.tags;
     tags.tagPair = built;

@@ -31,8 +31,6 @@ constexpr int TableWizard = 114;
 } // namespace HelpContext
 
 inline const QString CancelQuestionCaption = QStringLiteral("Are you sure ?");
-inline const QString NoHelpFileMessage = QStringLiteral("No Help File Found!");
-inline const QString NoHelpFileCaption = QStringLiteral("STOP!");
 inline const QString PreviewCaption = QStringLiteral("Code Preview");
 // The preview box shows at most this many characters.
 constexpr int PreviewLimit = 60000;
@@ -41,13 +39,9 @@ constexpr int PreviewLimit = 60000;
 // change only when the person answers Yes to the wizard's own question.
 bool wizardMayCancel(Ui& ui, bool wizardDirty, const QString& question);
 
-// Opens the help file at a wizard's topic; openHelp says whether that worked. When it did not,
-// the person is told there is no help file.
-void openWizardHelp(Ui& ui, int context, const std::function<bool(int context)>& openHelp);
-
 // What the Preview dialog shows for the text a wizard built: its start and end text in the tag
 // case, as the insertion would fold them. Afterwards TagPair is empty, as after every preview.
-QString previewText(Editor& editor, const TagPair& built);
+QString PreviewText(Editor& editor, const TagPair& built);
 
 // The number texts first to last, the items of a wizard's count lists.
 QStringList numberItems(int first, int last);

@@ -1,15 +1,18 @@
 #include "ui/app/frmmdi.h"
 
+#include "core/app/appcommands.h"
 #include "core/app/startup.h"
 #include "core/app/statuspanels.h"
 #include "core/base/activepane.h"
 #include "core/base/buttonkeys.h"
 #include "core/base/framecommands.h"
 #include "core/base/programstate.h"
+#include "core/base/ui.h"
 #include "core/documents/documentwindows.h"
 #include "core/documents/filebuttons.h"
 #include "core/tags/paletteplacement.h"
-#include "ui/app/documentmenus.h"
+#include "ui/app/dialogregistry.h"
+#include "ui/app/mainmenus.h"
 #include "ui/app/statusbarpanels.h"
 #include "ui/app/windowarranger.h"
 #include "ui/base/twips.h"
@@ -56,7 +59,8 @@ frmMDI::frmMDI(ProgramState& state, Ui& ui, QWidget* parent)
     createCentralArea();
     m_panels = new StatusBarPanels(*statusBar());
     connect(m_panels, &StatusBarPanels::panelClicked, this, [this](int panel) { StatusPanelClicked(m_editor, panel); });
-    m_menus = new DocumentMenus(m_editor, m_dialogs, *menuBar(), *this, [this] { exitAtOnce(); });
+    registerDialogs(ui.dialogs, *this);
+    m_menus = new MainMenus(m_editor, ProgramCommands(), *menuBar());
     bindFrameState();
     placeBars();
     qApp->installEventFilter(this);
@@ -76,9 +80,8 @@ void frmMDI::createCentralArea()
     m_centralLayout = new QVBoxLayout(central);
     m_centralLayout->setContentsMargins(0, 0, 0, 0);
     m_centralLayout->setSpacing(0);
-    m_toolbarStrip = new ToolbarStrip(m_editor, central);
+    m_toolbarStrip = new ToolbarStrip(m_editor, ProgramCommands(), central);
     m_toolbarStrip->installEventFilter(this);
-    giveToolbarCommands();
     connect(m_toolbarStrip, &ToolbarStrip::paletteRequested, this, &frmMDI::openPalette);
     m_mdiArea = new QMdiArea(central);
     m_mdiArea->setBackground(palette().dark());
@@ -143,34 +146,10 @@ void frmMDI::bindFrameState()
     });
 }
 
-// The toolbar buttons whose commands live outside the tag commands.
-void frmMDI::giveToolbarCommands()
-{
-    const auto command = [this](void (*run)(Editor&)) {
-        return [run](Editor& editor) {
-            run(editor);
-            return CommandEnd::Finished;
-        };
-    };
-    m_toolbarStrip->setCommand(ButtonKey::Open, command(OpenButton));
-    m_toolbarStrip->setCommand(ButtonKey::Save, command(SaveButton));
-    m_toolbarStrip->setCommand(ButtonKey::SaveAll, command(SaveAllButton));
-    const auto dialog = [](const std::function<bool()>& run) {
-        return [run](Editor&) { return run() ? CommandEnd::Finished : CommandEnd::Stopped; };
-    };
-    m_toolbarStrip->setCommand(ButtonKey::New, dialog([this] {
-        m_dialogs.newWebDocument();
-        return true;
-    }));
-    m_toolbarStrip->setCommand(ButtonKey::HorizontalRule, dialog([this] { return m_dialogs.ruleWizard(); }));
-    m_toolbarStrip->setCommand(ButtonKey::Colour, dialog([this] { return m_dialogs.colourCode(); }));
-}
-
 // A palette opens just below its button, kept inside the main window and on the screen.
 void frmMDI::openPalette(const Palette& palette, QWidget* button)
 {
-    auto* window = new PaletteWindow(
-        m_editor, palette, [this](PaletteWizard wizard, bool run) { return openPaletteWizard(wizard, run); }, this);
+    auto* window = new PaletteWindow(m_editor, ProgramCommands(), palette, this);
     window->adjustSize();
     const QRect buttonOnScreen(button->mapToGlobal(QPoint()), button->size());
     const QRect inTwips(toTwips(*this, buttonOnScreen.x()), toTwips(*this, buttonOnScreen.y()),
@@ -178,22 +157,6 @@ void frmMDI::openPalette(const Palette& palette, QWidget* button)
     const QPoint place = PlacePalette(m_editor, inTwips, QSize(toTwips(*this, window->width()), toTwips(*this, window->height())));
     window->move(fromTwips(*this, place.x()), fromTwips(*this, place.y()));
     window->show();
-}
-
-// The dialogs that palette entries open; false for one that is not there yet.
-bool frmMDI::openPaletteWizard(PaletteWizard wizard, bool run)
-{
-    const std::map<PaletteWizard, std::function<void()>> dialogs = {
-        {PaletteWizard::NewDocument, [this] { m_dialogs.newWebDocument(); }},
-        {PaletteWizard::ColourCodeCreator, [this] { m_dialogs.colourCode(); }},
-        {PaletteWizard::TableWizard, [this] { m_dialogs.tableWizard(); }},
-    };
-    const auto found = dialogs.find(wizard);
-    if (found == dialogs.end())
-        return false;
-    if (run)
-        found->second();
-    return true;
 }
 
 void frmMDI::updateMenus()
@@ -265,6 +228,45 @@ void frmMDI::setExtrasBarVisible(bool)
 {
 }
 
+void frmMDI::setToolWindowMaker(ToolWindow window, ToolWindowMaker make)
+{
+    m_toolWindowMakers[window] = std::move(make);
+}
+
+void frmMDI::showToolWindow(ToolWindow window)
+{
+    QPointer<QWidget>& shown = m_toolWindows[window];
+    if (!shown) {
+        const auto maker = m_toolWindowMakers.find(window);
+        if (maker == m_toolWindowMakers.end())
+            return;
+        shown = maker->second(m_editor, this);
+        if (!shown)
+            return;
+        shown->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
+}
+
+void frmMDI::closeToolWindow(ToolWindow window)
+{
+    if (QWidget* shown = m_toolWindows[window])
+        shown->close();
+}
+
+bool frmMDI::toolWindowOpen(ToolWindow window) const
+{
+    const auto shown = m_toolWindows.find(window);
+    return shown != m_toolWindows.end() && shown->second && shown->second->isVisible();
+}
+
+void frmMDI::closeMainWindow()
+{
+    close();
+}
+
 bool frmMDI::eventFilter(QObject* watched, QEvent* event)
 {
     // A document window's close box asks the program first: its save question may keep it open.
@@ -291,7 +293,7 @@ bool frmMDI::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmMDI::exitAtOnce()
+void frmMDI::endAtOnce()
 {
     m_exitAtOnce = true;
     close();

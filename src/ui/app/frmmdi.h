@@ -3,9 +3,12 @@
 #include "core/base/editor.h"
 #include "core/base/mainframe.h"
 #include "core/tags/palettes.h"
-#include "ui/app/dialogcommands.h"
 
 #include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <map>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -14,7 +17,7 @@ class QVBoxLayout;
 
 namespace qhtml {
 
-class DocumentMenus;
+class MainMenus;
 class StatusBarPanels;
 class ToolbarStrip;
 
@@ -42,6 +45,15 @@ public:
     void maximizeMainWindow() override;
     void arrangeWindows(Arrangement arrangement) override;
     void setExtrasBarVisible(bool visible) override;
+    void showToolWindow(ToolWindow window) override;
+    void closeToolWindow(ToolWindow window) override;
+    bool toolWindowOpen(ToolWindow window) const override;
+    void closeMainWindow() override;
+    void endAtOnce() override;
+
+    // How a tool window is made when it is first shown; the main window owns it.
+    using ToolWindowMaker = std::function<QWidget*(Editor&, QWidget* parent)>;
+    void setToolWindowMaker(ToolWindow window, ToolWindowMaker make);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -54,19 +66,17 @@ private:
     void showTabs();
     void subWindowActivated(QMdiSubWindow* subWindow);
     void updateMenus();
-    void exitAtOnce();
-    void giveToolbarCommands();
     void openPalette(const Palette& palette, QWidget* button);
-    bool openPaletteWizard(PaletteWizard wizard, bool run);
 
     Editor m_editor;
-    DialogCommands m_dialogs{m_editor, *this};
     QVBoxLayout* m_centralLayout = nullptr;
     ToolbarStrip* m_toolbarStrip = nullptr;
     QMdiArea* m_mdiArea = nullptr;
     QTabBar* m_tabBar = nullptr;
     StatusBarPanels* m_panels = nullptr;
-    DocumentMenus* m_menus = nullptr;
+    MainMenus* m_menus = nullptr;
+    std::map<ToolWindow, ToolWindowMaker> m_toolWindowMakers;
+    std::map<ToolWindow, QPointer<QWidget>> m_toolWindows;
     bool m_exitAtOnce = false;
 };
 

@@ -51,9 +51,9 @@ void HelpWindow::showTopic(int context)
     m_browser->setSource(topic);
 }
 
-bool openHelpWindow(const QString& programFolder, int context, QWidget* parent)
+bool openHelpWindow(const QString& helpFile, int context, QWidget* parent)
 {
-    const QFileInfo file(programFolder + HelpFileName);
+    const QFileInfo file(helpFile);
     if (!file.isFile() || !file.isReadable())
         return false;
     auto* window = parent ? parent->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;

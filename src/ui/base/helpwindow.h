@@ -7,10 +7,6 @@ class QTextBrowser;
 
 namespace qhtml {
 
-// The help file the program ships; it lives in the program folder. Each wizard's topic is at an
-// anchor named after its help context number.
-inline const QString HelpFileName = QStringLiteral("qhtml-help.html");
-
 // The help: the program's help file in a browser window with contents, back and forward.
 class HelpWindow : public QWidget
 {
@@ -28,8 +24,8 @@ private:
     QTextBrowser* m_browser;
 };
 
-// Opens the help file of the program folder at a topic, in a window belonging to parent (one help
-// window each; it is raised when it is already open). False when there is no help file.
-bool openHelpWindow(const QString& programFolder, int context, QWidget* parent);
+// Opens the help file at a topic, in a window belonging to parent (one help window each; it is
+// raised when it is already open). False when there is no help file.
+bool openHelpWindow(const QString& helpFile, int context, QWidget* parent);
 
 } // namespace qhtml

@@ -2,16 +2,20 @@
 
 #include "ui/base/aboutbox.h"
 #include "ui/base/filefilter.h"
+#include "ui/base/helpwindow.h"
 #include "ui/base/qtcolours.h"
 #include "ui/base/welcometips.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProcess>
+#include <QUrl>
 
 namespace qhtml {
 
@@ -140,6 +144,32 @@ void QtUi::setBusy(bool busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+bool QtUi::startProgram(const QString& program, const QStringList& arguments)
+{
+    return QProcess::startDetached(program, arguments);
+}
+
+bool QtUi::openUrl(const QString& url)
+{
+    return QDesktopServices::openUrl(QUrl(url));
+}
+
+// A modal dialog asking for help gets its help window as its own child, so the window can be used
+// while the dialog is open.
+bool QtUi::showHelp(const QString& helpFile, int context)
+{
+    QWidget* owner = QApplication::activeModalWidget();
+    return openHelpWindow(helpFile, context, owner ? owner : m_parent.data());
+}
+
+void QtUi::closeHelp()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<HelpWindow*>(window))
+            window->close();
+    }
 }
 
 } // namespace qhtml

@@ -23,6 +23,10 @@ public:
     void showAboutBox() override;
     bool showWelcomeTips(bool showAtStartup) override;
     void setBusy(bool busy) override;
+    bool startProgram(const QString& program, const QStringList& arguments) override;
+    bool openUrl(const QString& url) override;
+    bool showHelp(const QString& helpFile, int context) override;
+    void closeHelp() override;
 
 private:
     QPointer<QWidget> m_parent;

@@ -1,6 +1,7 @@
 #include "ui/tags/palettewindow.h"
 
 #include "core/base/activepane.h"
+#include "core/base/commandtable.h"
 #include "core/base/editor.h"
 #include "core/base/programstate.h"
 #include "core/tags/paletteentries.h"
@@ -20,8 +21,8 @@ constexpr ColourNumber FrameColour = 0xC0C0C0;
 
 } // namespace
 
-PaletteWindow::PaletteWindow(Editor& editor, const Palette& palette, WizardOpener openWizard, QWidget* parent)
-    : QFrame(parent, Qt::Popup), m_editor(editor), m_palette(palette), m_openWizard(std::move(openWizard))
+PaletteWindow::PaletteWindow(Editor& editor, const CommandTable& commands, const Palette& palette, QWidget* parent)
+    : QFrame(parent, Qt::Popup), m_editor(editor), m_palette(palette), m_commands(commands)
 {
     setObjectName(palette.windowName);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -51,8 +52,8 @@ void PaletteWindow::addEntries(QVBoxLayout& layout)
         if (entry.action == PaletteAction::Swatch)
             continue;
         auto* label = new PaletteEntryLabel(entry.caption, m_editor.state.settings, this);
-        if (entry.action == PaletteAction::Wizard && entry.wizard != PaletteWizard::ChooseColour)
-            label->setEnabled(m_openWizard(entry.wizard, false));
+        if (entry.action == PaletteAction::Command)
+            label->setEnabled(m_commands.contains(entry.command));
         connect(label, &PaletteEntryLabel::activated, this, [this, &entry] { run(entry); });
         layout.addWidget(label);
     }
@@ -80,14 +81,16 @@ void PaletteWindow::addSwatches(QVBoxLayout& layout)
 
 void PaletteWindow::run(const PaletteEntry& entry)
 {
-    if (entry.wizard == PaletteWizard::ChooseColour) {
+    if (entry.action == PaletteAction::ChooseColour) {
         chooseColour();
         return;
     }
     // A dialog opened by an entry takes the activation, and with it the palette goes.
     hide();
-    if (!RunPaletteEntry(m_editor, entry))
-        m_openWizard(entry.wizard, true);
+    if (entry.action == PaletteAction::Command)
+        m_commands.run(m_editor, entry.command);
+    else
+        RunPaletteEntry(m_editor, entry);
     FocusVisiblePane(m_editor);
     close();
 }

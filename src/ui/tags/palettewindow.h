@@ -4,12 +4,11 @@
 
 #include <QFrame>
 
-#include <functional>
-
 class QVBoxLayout;
 
 namespace qhtml {
 
+class CommandTable;
 struct Editor;
 
 // An open palette: a borderless pop-up below its button listing the palette's entries (and the
@@ -20,11 +19,8 @@ class PaletteWindow : public QFrame
     Q_OBJECT
 
 public:
-    // openWizard runs a wizard entry's dialog; it gives false for a wizard that is not there yet,
-    // whose entry is then shown disabled.
-    using WizardOpener = std::function<bool(PaletteWizard wizard, bool run)>;
-
-    PaletteWindow(Editor& editor, const Palette& palette, WizardOpener openWizard, QWidget* parent = nullptr);
+    // An entry whose command is not in the table is shown disabled.
+    PaletteWindow(Editor& editor, const CommandTable& commands, const Palette& palette, QWidget* parent = nullptr);
 
 private:
     void addEntries(QVBoxLayout& layout);
@@ -34,7 +30,7 @@ private:
 
     Editor& m_editor;
     const Palette& m_palette;
-    WizardOpener m_openWizard;
+    const CommandTable& m_commands;
 };
 
 } // namespace qhtml

@@ -22,7 +22,8 @@ const QStringList RuleDrivenKeys = {ButtonKey::Save, ButtonKey::SaveAll, ButtonK
 
 } // namespace
 
-ToolbarStrip::ToolbarStrip(Editor& editor, QWidget* parent) : QWidget(parent), m_editor(editor)
+ToolbarStrip::ToolbarStrip(Editor& editor, const CommandTable& commands, QWidget* parent)
+    : QWidget(parent), m_editor(editor), m_dispatcher(commands)
 {
     setObjectName(QStringLiteral("ToolbarStrip"));
     auto* toolbars = new QHBoxLayout;
@@ -36,7 +37,6 @@ ToolbarStrip::ToolbarStrip(Editor& editor, QWidget* parent) : QWidget(parent), m
     layout->setSpacing(0);
     layout->addLayout(toolbars);
     layout->addWidget(createPaletteButtons());
-    enableByCommand();
     followFrameState();
 }
 
@@ -60,7 +60,7 @@ QToolBar* ToolbarStrip::addToolbar(const QString& name, const std::vector<Toolba
         action->setObjectName(item.key);
         action->setToolTip(item.tooltip);
         action->setCheckable(item.style == ButtonStyle::CheckButton);
-        action->setEnabled(item.startsEnabled);
+        action->setEnabled(item.startsEnabled && m_dispatcher.handles(item.key));
         connect(action, &QAction::triggered, this, [this, key = item.key] { m_dispatcher.press(m_editor, key); });
     }
     m_toolbars.append(toolbar);
@@ -96,24 +96,6 @@ QAction* ToolbarStrip::button(const QString& key) const
 QPushButton* ToolbarStrip::paletteButton(const QString& name) const
 {
     return findChild<QPushButton*>(name);
-}
-
-void ToolbarStrip::setCommand(const QString& key, ToolbarCommand command)
-{
-    m_dispatcher.setCommand(key, std::move(command));
-    if (QAction* action = button(key))
-        action->setEnabled(!RuleDrivenKeys.contains(key) || m_editor.state.frame.buttonEnabled(key));
-}
-
-// Buttons with no command yet are disabled; the rule-driven ones follow FrameState.
-void ToolbarStrip::enableByCommand()
-{
-    for (const auto* buttons : {&FileToolbarButtons(), &TagToolbarButtons()}) {
-        for (const QString& key : m_dispatcher.keysWithoutCommand(*buttons)) {
-            if (QAction* action = button(key))
-                action->setEnabled(false);
-        }
-    }
 }
 
 void ToolbarStrip::followFrameState()

@@ -10,6 +10,7 @@ class QToolBar;
 
 namespace qhtml {
 
+class CommandTable;
 struct Editor;
 struct Palette;
 
@@ -20,11 +21,9 @@ class ToolbarStrip : public QWidget
     Q_OBJECT
 
 public:
-    ToolbarStrip(Editor& editor, QWidget* parent = nullptr);
+    // A button whose key has no command in the table stays disabled.
+    ToolbarStrip(Editor& editor, const CommandTable& commands, QWidget* parent = nullptr);
 
-    ToolbarDispatcher& dispatcher() { return m_dispatcher; }
-    // Gives a button its command (and enables it); buttons without one stay disabled.
-    void setCommand(const QString& key, ToolbarCommand command);
     QAction* button(const QString& key) const;
     QPushButton* paletteButton(const QString& name) const;
     // Shows or hides the buttons' tips, as ShowButtonTips says.
@@ -38,7 +37,6 @@ private:
     QToolBar* addToolbar(const QString& name, const std::vector<struct ToolbarButton>& buttons);
     QWidget* createPaletteButtons();
     void followFrameState();
-    void enableByCommand();
 
     Editor& m_editor;
     ToolbarDispatcher m_dispatcher;

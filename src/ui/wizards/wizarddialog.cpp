@@ -1,11 +1,11 @@
 #include "ui/wizards/wizarddialog.h"
 
 #include "core/base/editor.h"
+#include "core/base/help.h"
 #include "core/base/programstate.h"
 #include "core/wizards/wizardframe.h"
-#include "ui/base/helpwindow.h"
 #include "ui/wizards/buttontexts.h"
-#include "ui/wizards/preview.h"
+#include "ui/wizards/codepreviewdialog.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -50,7 +50,7 @@ void WizardDialog::addOkButton(const BuildText& build, const QString& text)
 void WizardDialog::addPreviewButton(const BuildText& build)
 {
     addButton(ButtonText::Preview, [this, build] {
-        Preview preview(previewText(m_editor, build()), this);
+        CodePreviewDialog preview(PreviewText(m_editor, build()), this);
         preview.exec();
     });
 }
@@ -63,9 +63,7 @@ void WizardDialog::addQuickButton(const QString& quickText)
 void WizardDialog::addHelpButton(int context)
 {
     addButton(ButtonText::Help, [this, context] {
-        openWizardHelp(m_editor.ui, context, [this](int topic) {
-            return openHelpWindow(m_editor.state.paths.ProgramFolder, topic, this);
-        });
+        ShowHelp(m_editor, context);
     });
 }
 

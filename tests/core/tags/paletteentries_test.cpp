@@ -1,4 +1,5 @@
 #include "core/documents/undo.h"
+#include "core/base/commandkeys.h"
 #include "core/tags/paletteentries.h"
 #include "core/tags/palettes.h"
 #include "testeditor.h"
@@ -87,13 +88,15 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral("0123456789<!-- hello --> world"), 15, 5, Earlier}),
     [](const ::testing::TestParamInfo<EntryCase>& info) { return info.param.name; });
 
-TEST(PaletteEntries, AWizardEntryIsLeftToTheWindows)
+TEST(PaletteEntries, CommandAndColourDialogEntriesAreLeftToTheWindow)
 {
     TestEditor t;
     t.openWindow(Sample);
-    const PaletteEntry entry{.caption = QStringLiteral("Table Wizard"), .action = PaletteAction::Wizard,
-                             .wizard = PaletteWizard::TableWizard};
-    EXPECT_FALSE(RunPaletteEntry(t.editor, entry));
+    const PaletteEntry command{.caption = QStringLiteral("Table Wizard"), .action = PaletteAction::Command,
+                               .command = CommandKey::TableWizard};
+    const PaletteEntry colour{.caption = QStringLiteral("Choose A Colour"), .action = PaletteAction::ChooseColour};
+    EXPECT_FALSE(RunPaletteEntry(t.editor, command));
+    EXPECT_FALSE(RunPaletteEntry(t.editor, colour));
     EXPECT_EQ(t.pane().text(), Sample);
 }
 

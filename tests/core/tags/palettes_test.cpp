@@ -1,5 +1,7 @@
 #include "core/tags/palettes.h"
+#include "core/base/buttonkeys.h"
 #include "core/base/colourcodes.h"
+#include "core/base/commandkeys.h"
 
 #include <QList>
 #include <QStringList>
@@ -67,7 +69,7 @@ TEST(Palettes, TheStripHoldsElevenPalettesInOrderWithTheirEntryCounts)
 TEST(Palettes, EntriesKeepTheirCaptionsActionsAndOrder)
 {
     const Palette& page = paletteOf(QStringLiteral("Page »"));
-    EXPECT_EQ(page.entries[0].wizard, PaletteWizard::DocumentWizard);
+    EXPECT_EQ(page.entries[0].command, CommandKey::DocumentWizard);
     EXPECT_EQ(page.entries[7], (PaletteEntry{7, QStringLiteral("Base URL <BASE>"), PaletteAction::StartTag,
                                              QStringLiteral("base")}));
     EXPECT_EQ(page.entries[12].text, QStringLiteral("style"));
@@ -77,7 +79,7 @@ TEST(Palettes, EntriesKeepTheirCaptionsActionsAndOrder)
                                                 QStringLiteral("h6")}));
 
     const Palette& text = paletteOf(QStringLiteral("Text »"));
-    EXPECT_EQ(text.entries[0].wizard, PaletteWizard::FontWizard);
+    EXPECT_EQ(text.entries[0].command, CommandKey::FontWizard);
     EXPECT_EQ(text.entries[12], (PaletteEntry{12, QStringLiteral("Comment <!-->"), PaletteAction::Comment}));
     EXPECT_EQ(text.entries[13].caption, QStringLiteral("Keyboad <KBD>"));
 
@@ -88,7 +90,7 @@ TEST(Palettes, EntriesKeepTheirCaptionsActionsAndOrder)
                                               QStringLiteral("type=")}));
 
     const Palette& list = paletteOf(QStringLiteral("List »"));
-    EXPECT_EQ(list.entries[0].wizard, PaletteWizard::ListWizard);
+    EXPECT_EQ(list.entries[0].command, CommandKey::ListWizard);
     EXPECT_EQ(list.entries[8], (PaletteEntry{8, QStringLiteral("Definition Description <DD>"), PaletteAction::StartTag,
                                              QStringLiteral("dd")}));
 
@@ -102,26 +104,26 @@ TEST(Palettes, TheMiscPaletteShowsTheLinkWizardFirst)
     EXPECT_EQ(captionsOf(misc), (QStringList{QStringLiteral("Link Wizard"), QStringLiteral("Center Text <CENTER>"),
                                              QStringLiteral("Link Break <BR>"), QStringLiteral("Horizontal Rule <HR>")}));
     EXPECT_EQ(misc.entries[0].index, 3);
-    EXPECT_EQ(misc.entries[0].wizard, PaletteWizard::LinkWizard);
+    EXPECT_EQ(misc.entries[0].command, CommandKey::LinkWizard);
     EXPECT_EQ(misc.entries[1].index, 0);
 }
 
-TEST(Palettes, EveryWizardEntryNamesItsWizardAndNoOtherEntryDoes)
+TEST(Palettes, EveryCommandEntryNamesItsCommandAndNoOtherEntryDoes)
 {
-    QList<PaletteWizard> wizards;
+    QStringList commands;
+    int colourDialogs = 0;
     for (const Palette& palette : Palettes()) {
         for (const PaletteEntry& entry : palette.entries) {
-            EXPECT_EQ(entry.action == PaletteAction::Wizard, entry.wizard != PaletteWizard::None)
-                << entry.caption.toStdString();
-            if (entry.action == PaletteAction::Wizard)
-                wizards << entry.wizard;
+            EXPECT_EQ(entry.action == PaletteAction::Command, !entry.command.isEmpty()) << entry.caption.toStdString();
+            if (entry.action == PaletteAction::Command)
+                commands << entry.command;
+            colourDialogs += entry.action == PaletteAction::ChooseColour;
         }
     }
-    EXPECT_EQ(wizards, (QList<PaletteWizard>{PaletteWizard::DocumentWizard, PaletteWizard::HomePageWizard,
-                                             PaletteWizard::NewDocument, PaletteWizard::ColourCodeCreator,
-                                             PaletteWizard::ChooseColour, PaletteWizard::FontWizard,
-                                             PaletteWizard::TableWizard, PaletteWizard::FormWizard,
-                                             PaletteWizard::LinkWizard, PaletteWizard::ListWizard}));
+    EXPECT_EQ(commands, (QStringList{CommandKey::DocumentWizard, CommandKey::HomePageWizard, ButtonKey::New,
+                                     CommandKey::ColourCode, CommandKey::FontWizard, CommandKey::TableWizard,
+                                     CommandKey::FormWizard, CommandKey::LinkWizard, CommandKey::ListWizard}));
+    EXPECT_EQ(colourDialogs, 1);
 }
 
 TEST(Palettes, TheAttributesPaletteHandsOnItsTwentyOneTexts)

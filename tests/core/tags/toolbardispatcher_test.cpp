@@ -1,4 +1,5 @@
 #include "core/base/buttonkeys.h"
+#include "core/app/appcommands.h"
 #include "core/base/snapshot.h"
 #include "core/documents/undo.h"
 #include "core/tags/toolbardispatcher.h"
@@ -38,7 +39,7 @@ struct ToolbarFixture
     int undoCount() { return t.state.documents.window(1)->undoStack().count(); }
 
     TestEditor t;
-    ToolbarDispatcher dispatcher;
+    ToolbarDispatcher dispatcher{ProgramCommands()};
 };
 
 TEST(ToolbarButtons, InsertTheirTagsInTheTagCase)
@@ -204,10 +205,12 @@ TEST(ToolbarDispatch, UndoTakesNoSnapshotFirst)
 
 TEST(ToolbarDispatch, EveryOtherButtonTakesASnapshotBeforeItsCommand)
 {
-    const ToolbarDispatcher dispatcher;
+    const ToolbarDispatcher dispatcher{ProgramCommands()};
+    // These ask for a file first; opening and saving have tests of their own.
+    const QStringList asksForAFile{ButtonKey::Open, ButtonKey::Save, ButtonKey::SaveAll};
     for (const auto* buttons : {&FileToolbarButtons(), &TagToolbarButtons()}) {
         for (const ToolbarButton& button : *buttons) {
-            if (button.key == ButtonKey::Undo || !dispatcher.handles(button.key))
+            if (button.key == ButtonKey::Undo || !dispatcher.handles(button.key) || asksForAFile.contains(button.key))
                 continue;
             SCOPED_TRACE(button.key.toStdString());
             ToolbarFixture f;
@@ -226,36 +229,39 @@ TEST(ToolbarDispatch, AKeyWithoutACommandDoesNothing)
 {
     ToolbarFixture f;
     f.t.state.tags.tagPair = {QStringLiteral("<x>"), QStringLiteral("</x>")};
-    f.press(ButtonKey::Save);
+    f.press(ButtonKey::Project);
     EXPECT_EQ(f.undoCount(), 0);
     EXPECT_EQ(f.t.state.tags.tagPair.StartTag, QStringLiteral("<x>"));
 }
 
-TEST(ToolbarDispatch, TheWindowsAddTheCommandsOfOtherDialogs)
+TEST(ToolbarDispatch, OnlyTheButtonsWhoseWindowsAreStillToComeHaveNoCommand)
 {
-    const ToolbarDispatcher dispatcher;
-    EXPECT_EQ(dispatcher.keysWithoutCommand(FileToolbarButtons()),
-              (QStringList{ButtonKey::Project, ButtonKey::New, ButtonKey::Open, ButtonKey::Save, ButtonKey::SaveAll,
-                           ButtonKey::Preview}));
-    EXPECT_EQ(dispatcher.keysWithoutCommand(TagToolbarButtons()),
-              (QStringList{ButtonKey::HorizontalRule, ButtonKey::Colour, ButtonKey::TagBar}));
+    QStringList withoutCommand;
+    for (const auto* buttons : {&FileToolbarButtons(), &TagToolbarButtons()}) {
+        for (const ToolbarButton& button : *buttons) {
+            const bool gap = button.style == ButtonStyle::Separator || button.style == ButtonStyle::Placeholder;
+            if (!gap && !ProgramCommands().contains(button.key))
+                withoutCommand << button.key;
+        }
+    }
+    EXPECT_EQ(withoutCommand, (QStringList{ButtonKey::Project, ButtonKey::Preview, ButtonKey::TagBar}));
 }
 
-TEST(ToolbarDispatch, AnAddedCommandRunsAfterThePreambleAndMayKeepTheFocusAway)
+TEST(ToolbarDispatch, ACommandRunsAfterThePreambleAndMayKeepTheFocusAway)
 {
     for (const CommandEnd end : {CommandEnd::Finished, CommandEnd::Stopped}) {
         ToolbarFixture f;
         f.t.state.tags.tagPair = {QStringLiteral("<x>"), QStringLiteral("</x>")};
         TagPair seen{QStringLiteral("unset"), QString()};
         int snapshotsSeen = 0;
-        f.dispatcher.setCommand(ButtonKey::HorizontalRule, [&](Editor&) {
-            seen = f.t.state.tags.tagPair;
-            snapshotsSeen = f.undoCount();
-            f.t.pane().clearFocus();
-            return end;
-        });
-        ASSERT_TRUE(f.dispatcher.handles(ButtonKey::HorizontalRule));
-        f.press(ButtonKey::HorizontalRule);
+        CommandTable commands;
+        commands.add({ButtonKey::HorizontalRule, QString(), QString(), [&](Editor&) {
+                          seen = f.t.state.tags.tagPair;
+                          snapshotsSeen = f.undoCount();
+                          f.t.pane().clearFocus();
+                          return end;
+                      }});
+        ToolbarDispatcher(commands).press(f.t.editor, ButtonKey::HorizontalRule);
         EXPECT_EQ(seen, TagPair());
         EXPECT_EQ(snapshotsSeen, 1);
         EXPECT_EQ(f.t.pane().hasFocus(), end == CommandEnd::Finished);

@@ -1,8 +1,11 @@
 #include "core/base/markers.h"
-#include "testeditor.h"
 #include "core/base/colourcodes.h"
+#include "core/base/help.h"
 #include "core/wizards/tablewizard.h"
 #include "core/wizards/wizardframe.h"
+#include "testeditor.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -27,20 +30,15 @@ TEST(WizardFrame, CancelAsksTheWizardsQuestionOnlyAfterAChange)
 
 TEST(WizardFrame, HelpOpensTheWizardsTopicOrSaysThereIsNoHelpFile)
 {
-    ScriptedUi ui;
-    QList<int> asked;
-    openWizardHelp(ui, HelpContext::TableWizard, [&](int context) {
-        asked << context;
-        return true;
-    });
-    EXPECT_TRUE(ui.messages.isEmpty());
-    openWizardHelp(ui, HelpContext::RuleWizard, [&](int context) {
-        asked << context;
-        return false;
-    });
-    EXPECT_EQ(asked, (QList<int>{114, 104}));
-    EXPECT_EQ(ui.messages, (QList<Message>{{QStringLiteral("No Help File Found!"), QStringLiteral("STOP!"),
-                                            MessageIcon::Information, MessageButtons::Ok}}));
+    TestEditor t;
+    TestHome::write(t.state.paths.ProgramFolder + HelpFileName, "<html></html>");
+    ShowHelp(t.editor, HelpContext::TableWizard);
+    EXPECT_TRUE(t.ui.messages.isEmpty());
+    QFile::remove(t.state.paths.ProgramFolder + HelpFileName);
+    ShowHelp(t.editor, HelpContext::RuleWizard);
+    EXPECT_EQ(t.ui.helpTopics, (QList<int>{114, 104}));
+    EXPECT_EQ(t.ui.messages, (QList<Message>{{QStringLiteral("No Help File Found!"), QStringLiteral("STOP!"),
+                                              MessageIcon::Information, MessageButtons::Ok}}));
 }
 
 class InsertWizard : public ::testing::Test
@@ -61,7 +59,7 @@ TEST_F(InsertWizard, PreviewShowsTheTextInTheTagCaseAndEmptiesTheTagPair)
 {
     t.state.settings.UppercaseTags = false;
     const QString shown =
-        previewText(t.editor, {QStringLiteral("<FONT COLOR=\"Red\">"), QStringLiteral("</FONT>")});
+        PreviewText(t.editor, {QStringLiteral("<FONT COLOR=\"Red\">"), QStringLiteral("</FONT>")});
     EXPECT_EQ(shown, QStringLiteral("<font color=\"Red\"></font>"));
     EXPECT_EQ(t.state.tags.tagPair, TagPair());
     EXPECT_EQ(t.state.tags.lastTagPair, (TagPair{QStringLiteral("<font color=\"Red\">"), QStringLiteral("</font>")}));
@@ -69,7 +67,7 @@ TEST_F(InsertWizard, PreviewShowsTheTextInTheTagCaseAndEmptiesTheTagPair)
 
 TEST_F(InsertWizard, PreviewShowsAtMostTheBoxsLimit)
 {
-    const QString shown = previewText(t.editor, {QString(PreviewLimit + 10, u'x'), QString()});
+    const QString shown = PreviewText(t.editor, {QString(PreviewLimit + 10, u'x'), QString()});
     EXPECT_EQ(shown.size(), PreviewLimit);
 }
 
@@ -112,7 +110,7 @@ TEST_F(InsertWizard, ClosingAfterAPreviewInsertsNothingAndKeepsTheSelection)
 {
     selectHello();
     EXPECT_FALSE(RunInsertWizard(t.editor, [&] {
-        previewText(t.editor, {QStringLiteral("<hr>"), QString()});
+        PreviewText(t.editor, {QStringLiteral("<hr>"), QString()});
         return DialogResult();
     }));
     EXPECT_EQ(t.state.tags.WizardResult(), Marker::Cancel);

@@ -1,15 +1,16 @@
 #include "ui/app/frmmdi.h"
-#include "core/base/programstate.h"
-#include "core/base/settingsfile.h"
 #include "core/app/startup.h"
 #include "core/base/activepane.h"
+#include "core/base/commandkeys.h"
+#include "core/base/programstate.h"
+#include "core/base/settingsfile.h"
 #include "core/documents/documentcontroller.h"
-#include "ui/documents/frmnotepad.h"
 #include "core/documents/opendocument.h"
-#include "ui/documents/panewidget.h"
-#include "ui/tags/toolbarstrip.h"
 #include "scriptedui.h"
 #include "testhome.h"
+#include "ui/documents/frmnotepad.h"
+#include "ui/documents/panewidget.h"
+#include "ui/tags/toolbarstrip.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -124,7 +125,7 @@ TEST_F(MainWindow, ClosingTheMiddleOfThreeWindowsShiftsTheTabs)
 TEST_F(MainWindow, F5TwiceRestoresTheToolbarAndItsCheckMark)
 {
     start();
-    auto* toolbar = window.findChild<QAction*>(QStringLiteral("&Toolbar"));
+    auto* toolbar = window.findChild<QAction*>(CommandKey::Toolbar);
     ASSERT_NE(toolbar, nullptr);
     ASSERT_TRUE(window.toolbarStrip().isVisibleTo(&window));
     toolbar->trigger();

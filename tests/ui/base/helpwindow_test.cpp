@@ -1,7 +1,11 @@
 #include "ui/base/helpwindow.h"
-#include "testhome.h"
+#include "core/base/help.h"
 #include "core/wizards/wizardframe.h"
+#include "testhome.h"
+#include "ui/base/qtui.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -75,22 +79,46 @@ TEST_F(HelpWindowTest, OpensTheProgramFoldersHelpFileAtTheTopic)
 {
     ASSERT_TRUE(QFile::copy(ShippedHelp, home.programFolder() + HelpFileName));
     owner.show();
-    ASSERT_TRUE(openHelpWindow(home.programFolder(), HelpContext::TableWizard, &owner));
+    ASSERT_TRUE(openHelpWindow(home.programFolder() + HelpFileName, HelpContext::TableWizard, &owner));
     auto* window = owner.findChild<HelpWindow*>();
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->browser().source().fragment(), QStringLiteral("114"));
     EXPECT_GT(window->browser().verticalScrollBar()->value(), 0) << "scrolled to the topic";
 
-    ASSERT_TRUE(openHelpWindow(home.programFolder(), HelpContext::RuleWizard, &owner));
+    ASSERT_TRUE(openHelpWindow(home.programFolder() + HelpFileName, HelpContext::RuleWizard, &owner));
     EXPECT_EQ(owner.findChildren<HelpWindow*>().size(), 1) << "one help window, turned to the new topic";
     EXPECT_EQ(window->browser().source().fragment(), QStringLiteral("104"));
 }
 
 TEST_F(HelpWindowTest, AMissingHelpFileOpensNothing)
 {
-    EXPECT_FALSE(openHelpWindow(home.programFolder(), HelpContext::TableWizard, &owner));
+    EXPECT_FALSE(openHelpWindow(home.programFolder() + HelpFileName, HelpContext::TableWizard, &owner));
     EXPECT_FALSE(owner.findChild<HelpWindow*>());
+}
+
+} // namespace
+
+namespace {
+
+// Help asked for while a modal dialog is open belongs to that dialog, so it can be used at once.
+TEST_F(HelpWindowTest, HelpFromAModalDialogOpensOverThatDialog)
+{
+    ASSERT_TRUE(QFile::copy(ShippedHelp, home.programFolder() + HelpFileName));
+    owner.show();
+    QtUi ui;
+    ui.setParentWindow(&owner);
+    QDialog dialog(&owner);
+    dialog.setModal(true);
+    dialog.show();
+    ASSERT_TRUE(ui.showHelp(home.programFolder() + HelpFileName, HelpContext::TableWizard));
+    EXPECT_TRUE(dialog.findChild<HelpWindow*>());
+    dialog.hide();
+    ASSERT_TRUE(ui.showHelp(home.programFolder() + HelpFileName, 0));
+    EXPECT_TRUE(owner.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly));
+    ui.closeHelp();
+    QApplication::processEvents();
+    EXPECT_FALSE(owner.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/help.h"
 #include "ui/base/helpwindow.h"
 
 #include <QAbstractButton>

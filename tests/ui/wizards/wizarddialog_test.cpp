@@ -1,11 +1,10 @@
-#include "ui/base/helpwindow.h"
 #include "dialogdriver.h"
 #include "testeditor.h"
-#include "ui/wizards/colour.h"
-#include "ui/wizards/hr.h"
-#include "ui/wizards/newdoc.h"
-#include "ui/wizards/preview.h"
-#include "ui/wizards/tablewiz.h"
+#include "ui/wizards/colourcodedialog.h"
+#include "ui/wizards/ruledialog.h"
+#include "ui/wizards/newdocumentdialog.h"
+#include "ui/wizards/codepreviewdialog.h"
+#include "ui/wizards/tablewizarddialog.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -42,10 +41,10 @@ std::unique_ptr<WizardDialog> make(Editor& editor)
 }
 
 const WizardCase Cases[] = {
-    {"Table", QStringLiteral("Table Wizard"), make<Tablewiz>, QStringLiteral("Caption"), QStringLiteral("Quit Table Wizard ?"), 114},
-    {"Rule", QStringLiteral("Horizontal Rule"), make<HR>, QStringLiteral("Width"), QString(), 104},
-    {"ColourCode", QStringLiteral("Colour Code"), make<Colour>, QString(), QString(), 0},
-    {"NewDocument", QStringLiteral("Web Page Setup Wizard"), make<Newdoc>, QStringLiteral("PageTitle"), QStringLiteral("Cancel New Document ?"), 107},
+    {"Table", QStringLiteral("Table Wizard"), make<TableWizardDialog>, QStringLiteral("Caption"), QStringLiteral("Quit Table Wizard ?"), 114},
+    {"Rule", QStringLiteral("Horizontal Rule"), make<RuleDialog>, QStringLiteral("Width"), QString(), 104},
+    {"ColourCode", QStringLiteral("Colour Code"), make<ColourCodeDialog>, QString(), QString(), 0},
+    {"NewDocument", QStringLiteral("Web Page Setup Wizard"), make<NewDocumentDialog>, QStringLiteral("PageTitle"), QStringLiteral("Cancel New Document ?"), 107},
 };
 
 class WizardFrame : public ::testing::TestWithParam<WizardCase>
@@ -142,16 +141,12 @@ TEST_P(WizardFrame, HelpOpensTheWizardsTopicOrSaysThereIsNoHelpFile)
     help.click();
     EXPECT_EQ(t.ui.messages, (QList<Message>{{QStringLiteral("No Help File Found!"), QStringLiteral("STOP!"),
                                               MessageIcon::Information, MessageButtons::Ok}}));
-    EXPECT_FALSE(dialog->findChild<HelpWindow*>());
     EXPECT_TRUE(dialog->isVisible());
 
     installHelpFile(t.state.paths.ProgramFolder);
     help.click();
     EXPECT_EQ(t.ui.messages.size(), 1);
-    auto* window = dialog->findChild<HelpWindow*>();
-    ASSERT_TRUE(window);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->browser().source().fragment(), QString::number(GetParam().helpContext));
+    EXPECT_EQ(t.ui.helpTopics, (QList<int>{GetParam().helpContext, GetParam().helpContext}));
     EXPECT_TRUE(dialog->isVisible());
 }
 
@@ -168,14 +163,14 @@ protected:
 TEST_F(PreviewButton, ShowsTheTextInTheTagCaseAndTheWizardStaysOpen)
 {
     t.state.settings.UppercaseTags = false;
-    HR rule(t.editor);
+    RuleDialog rule(t.editor);
     rule.show();
     QTest::keyClicks(&child<QLineEdit>(rule, QStringLiteral("Width")), QStringLiteral("50"));
     QString shown;
     QString caption;
     whileModal([&] { click(rule, QStringLiteral("&Preview")); },
                [&](QWidget& modal) {
-                   auto& preview = dynamic_cast<Preview&>(modal);
+                   auto& preview = dynamic_cast<CodePreviewDialog&>(modal);
                    shown = preview.shownText();
                    caption = preview.windowTitle();
                    EXPECT_FALSE(button(preview, QStringLiteral("&Help")).isEnabled());
@@ -189,7 +184,7 @@ TEST_F(PreviewButton, ShowsTheTextInTheTagCaseAndTheWizardStaysOpen)
 
 TEST_F(PreviewButton, ThenTheCloseBoxStillGivesNothing)
 {
-    Tablewiz table(t.editor);
+    TableWizardDialog table(t.editor);
     table.show();
     QTest::keyClicks(&child<QLineEdit>(table, QStringLiteral("Caption")), QStringLiteral("Prices"));
     whileModal([&] { click(table, QStringLiteral("&Preview")); }, [](QWidget& modal) { modal.close(); });
@@ -201,14 +196,14 @@ TEST_F(PreviewButton, ThenTheCloseBoxStillGivesNothing)
 
 TEST(PreviewDialog, ShowsLinesWithBothScrollBarsAndAtMostTheLimit)
 {
-    Preview preview(QStringLiteral("<TABLE>\r\n</TABLE>\r\n"));
+    CodePreviewDialog preview(QStringLiteral("<TABLE>\r\n</TABLE>\r\n"));
     EXPECT_EQ(preview.shownText(), QStringLiteral("<TABLE>\n</TABLE>\n"));
     auto& box = child<QPlainTextEdit>(preview, QString());
     EXPECT_TRUE(box.isReadOnly());
     EXPECT_EQ(box.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(box.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
-    Preview huge(QString(70000, u'x'));
+    CodePreviewDialog huge(QString(70000, u'x'));
     EXPECT_EQ(huge.shownText().size(), 60000);
 }
 

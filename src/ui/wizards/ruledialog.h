@@ -10,14 +10,14 @@ class QRadioButton;
 
 namespace qhtml {
 
-// "Horizontal Rule": width and its unit, alignment, thickness and shading of one HR tag. It keeps
+// "Horizontal Rule": width and its unit, alignment, thickness and shading of one RuleDialog tag. It keeps
 // no WizardDirty: Cancel closes at once.
-class HR : public WizardDialog
+class RuleDialog : public WizardDialog
 {
     Q_OBJECT
 
 public:
-    HR(Editor& editor, QWidget* parent = nullptr);
+    RuleDialog(Editor& editor, QWidget* parent = nullptr);
 
     RuleFields fields() const;
 

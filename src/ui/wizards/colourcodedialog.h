@@ -13,12 +13,12 @@ class ColourSample;
 
 // "Colour Code": a colour mixed on three scroll bars, or chosen in the colour dialog, given as
 // its HTML colour code. It starts at black and keeps no WizardDirty: Cancel closes at once.
-class Colour : public WizardDialog
+class ColourCodeDialog : public WizardDialog
 {
     Q_OBJECT
 
 public:
-    Colour(Editor& editor, QWidget* parent = nullptr);
+    ColourCodeDialog(Editor& editor, QWidget* parent = nullptr);
 
     // The code of the colour on the bars, as the code box shows it.
     QString code() const;

@@ -1,7 +1,7 @@
 #include "dialogdriver.h"
 #include "core/documents/memorypane.h"
 #include "testeditor.h"
-#include "ui/wizards/colour.h"
+#include "ui/wizards/colourcodedialog.h"
 #include "ui/wizards/coloursample.h"
 #include "core/wizards/wizardframe.h"
 
@@ -16,10 +16,10 @@ using namespace qhtml::test;
 
 namespace {
 
-class ColourCodeDialog : public ::testing::Test
+class ColourCodeDialogTest : public ::testing::Test
 {
 protected:
-    ColourCodeDialog() { dialog.show(); }
+    ColourCodeDialogTest() { dialog.show(); }
 
     QScrollBar& bar(const char* name) { return child<QScrollBar>(dialog, QString::fromLatin1(name)); }
     QString label(const char* name) { return child<QLabel>(dialog, QString::fromLatin1(name) + QStringLiteral("Value")).text(); }
@@ -27,10 +27,10 @@ protected:
     ColourNumber sample() { return child<ColourSample>(dialog, QStringLiteral("Sample")).colour(); }
 
     TestEditor t;
-    Colour dialog{t.editor};
+    ColourCodeDialog dialog{t.editor};
 };
 
-TEST_F(ColourCodeDialog, StartsAtBlack)
+TEST_F(ColourCodeDialogTest, StartsAtBlack)
 {
     for (const char* name : {"Red", "Green", "Blue"}) {
         SCOPED_TRACE(name);
@@ -47,7 +47,7 @@ TEST_F(ColourCodeDialog, StartsAtBlack)
     EXPECT_EQ(dialog.dialogResult(), (TagPair{QStringLiteral("#000000"), QString()}));
 }
 
-TEST_F(ColourCodeDialog, TheBarsMixTheColourAndItsCode)
+TEST_F(ColourCodeDialogTest, TheBarsMixTheColourAndItsCode)
 {
     bar("Red").setValue(255);
     bar("Green").setValue(128);
@@ -62,7 +62,7 @@ TEST_F(ColourCodeDialog, TheBarsMixTheColourAndItsCode)
     EXPECT_EQ(dialog.dialogResult(), (TagPair{QStringLiteral("#FF8000"), QString()}));
 }
 
-TEST_F(ColourCodeDialog, ChooseAColourSetsTheBarsFromTheSample)
+TEST_F(ColourCodeDialogTest, ChooseAColourSetsTheBarsFromTheSample)
 {
     bar("Green").setValue(20);
     t.ui.answerColour(colourNumber(10, 11, 12));

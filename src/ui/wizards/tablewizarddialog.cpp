@@ -1,4 +1,4 @@
-#include "ui/wizards/tablewiz.h"
+#include "ui/wizards/tablewizarddialog.h"
 
 #include "core/base/colourcodes.h"
 #include "core/base/editor.h"
@@ -14,9 +14,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qhtml {
@@ -32,7 +32,7 @@ void showCount(QComboBox* box, const QString& count)
 
 } // namespace
 
-Tablewiz::Tablewiz(Editor& editor, QWidget* parent)
+TableWizardDialog::TableWizardDialog(Editor& editor, QWidget* parent)
     : WizardDialog(editor, TableWizardCaption, parent), m_caption(textBox(QStringLiteral("Caption"), this)),
       m_borderWidth(numberBox(QStringLiteral("BorderWidth"))), m_columns(numberBox(QStringLiteral("Columns"))),
       m_rows(numberBox(QStringLiteral("Rows"))), m_cellPadding(numberBox(QStringLiteral("CellPadding"))),
@@ -57,7 +57,7 @@ Tablewiz::Tablewiz(Editor& editor, QWidget* parent)
     resize(760, 600);
 }
 
-TableFields Tablewiz::fields() const
+TableFields TableWizardDialog::fields() const
 {
     TableFields fields;
     fields.caption = m_caption->text();
@@ -76,7 +76,7 @@ TableFields Tablewiz::fields() const
     return fields;
 }
 
-QComboBox* Tablewiz::numberBox(const QString& name)
+QComboBox* TableWizardDialog::numberBox(const QString& name)
 {
     QComboBox* box = listWithFreeText(name, TableNumberItems, this);
     box->setCurrentIndex(-1);
@@ -84,7 +84,7 @@ QComboBox* Tablewiz::numberBox(const QString& name)
     return box;
 }
 
-QLayout* Tablewiz::fieldsGrid()
+QLayout* TableWizardDialog::fieldsGrid()
 {
     auto* grid = new QGridLayout;
     const auto field = [this, grid](int row, int column, const QString& label, QWidget* box, int span = 1) {
@@ -109,7 +109,7 @@ QLayout* Tablewiz::fieldsGrid()
     return grid;
 }
 
-QLayout* Tablewiz::unitAndColour()
+QLayout* TableWizardDialog::unitAndColour()
 {
     m_pixels->setObjectName(QStringLiteral("Pixels"));
     m_percent->setObjectName(QStringLiteral("Percent"));
@@ -117,10 +117,10 @@ QLayout* Tablewiz::unitAndColour()
     auto* backColour = new QPushButton(QStringLiteral("&Back Colour"), this);
     backColour->setObjectName(QStringLiteral("BackColour"));
     backColour->setAutoDefault(false);
-    connect(backColour, &QPushButton::clicked, this, &Tablewiz::chooseBackColour);
+    connect(backColour, &QPushButton::clicked, this, &TableWizardDialog::chooseBackColour);
     m_sample->setObjectName(QStringLiteral("BackColourSample"));
     m_sample->setFixedSize(48, backColour->sizeHint().height());
-    connect(m_sample, &ColourSample::clicked, this, &Tablewiz::chooseBackColour);
+    connect(m_sample, &ColourSample::clicked, this, &TableWizardDialog::chooseBackColour);
     auto* row = new QHBoxLayout;
     row->addWidget(m_pixels);
     row->addWidget(m_percent);
@@ -130,7 +130,7 @@ QLayout* Tablewiz::unitAndColour()
     return row;
 }
 
-QWidget* Tablewiz::tableBox()
+QWidget* TableWizardDialog::tableBox()
 {
     auto* box = new QGroupBox(QStringLiteral("Table"), this);
     auto* hint = new QLabel(QStringLiteral("Double Click to Edit"), box);
@@ -145,7 +145,7 @@ QWidget* Tablewiz::tableBox()
     return box;
 }
 
-void Tablewiz::connectFields()
+void TableWizardDialog::connectFields()
 {
     connect(m_caption, &QLineEdit::textChanged, m_captionLabel, &QLabel::setText);
     connect(m_borderWidth, &QComboBox::editTextChanged, this, [this](const QString& text) {
@@ -163,14 +163,14 @@ void Tablewiz::connectFields()
             m_grid->setRowCount(*rows);
     });
     for (QLineEdit* box : {m_caption, m_width, m_height})
-        connect(box, &QLineEdit::textChanged, this, &Tablewiz::markDirty);
+        connect(box, &QLineEdit::textChanged, this, &TableWizardDialog::markDirty);
     for (QComboBox* box : {m_borderWidth, m_columns, m_rows, m_cellPadding, m_cellSpacing, m_headingColumns, m_headingRows})
-        connect(box, &QComboBox::editTextChanged, this, &Tablewiz::markDirty);
-    connect(m_percent, &QRadioButton::toggled, this, &Tablewiz::markDirty);
-    connect(m_grid, &CellGrid::cellEdited, this, &Tablewiz::markDirty);
+        connect(box, &QComboBox::editTextChanged, this, &TableWizardDialog::markDirty);
+    connect(m_percent, &QRadioButton::toggled, this, &TableWizardDialog::markDirty);
+    connect(m_grid, &CellGrid::cellEdited, this, &TableWizardDialog::markDirty);
 }
 
-TagPair Tablewiz::built()
+TagPair TableWizardDialog::built()
 {
     m_grid->keepEdit();
     TableFields table = fields();
@@ -180,7 +180,7 @@ TagPair Tablewiz::built()
     return {BuildTable(table), QString()};
 }
 
-void Tablewiz::chooseBackColour()
+void TableWizardDialog::chooseBackColour()
 {
     markDirty();
     const std::optional<ColourNumber> chosen = editor().ui.pickColour(m_sample->colour());
@@ -193,7 +193,7 @@ void Tablewiz::chooseBackColour()
 
 DialogResult runTableWizard(Editor& editor, QWidget* parent)
 {
-    Tablewiz wizard(editor, parent);
+    TableWizardDialog wizard(editor, parent);
     return wizard.run();
 }
 

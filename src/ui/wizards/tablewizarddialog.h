@@ -17,12 +17,12 @@ class ColourSample;
 
 // "Table Wizard": the table's numbers, caption, size and colour, and its cells typed into a grid
 // of the table's shape. OK gives BuildTable of the fields, Quick the one-cell table.
-class Tablewiz : public WizardDialog
+class TableWizardDialog : public WizardDialog
 {
     Q_OBJECT
 
 public:
-    Tablewiz(Editor& editor, QWidget* parent = nullptr);
+    TableWizardDialog(Editor& editor, QWidget* parent = nullptr);
 
     TableFields fields() const;
 

@@ -1,4 +1,4 @@
-#include "ui/wizards/hr.h"
+#include "ui/wizards/ruledialog.h"
 
 #include "ui/wizards/buttontexts.h"
 #include "ui/wizards/fieldboxes.h"
@@ -12,7 +12,7 @@
 
 namespace qhtml {
 
-HR::HR(Editor& editor, QWidget* parent)
+RuleDialog::RuleDialog(Editor& editor, QWidget* parent)
     : WizardDialog(editor, RuleWizardCaption, parent), m_width(textBox(QStringLiteral("Width"), this)),
       m_percent(new QRadioButton(QStringLiteral("%"), this)), m_pixels(new QRadioButton(QStringLiteral("Pixels"), this)),
       m_alignment(new QComboBox(this)),
@@ -53,7 +53,7 @@ HR::HR(Editor& editor, QWidget* parent)
     resize(380, sizeHint().height());
 }
 
-RuleFields HR::fields() const
+RuleFields RuleDialog::fields() const
 {
     RuleFields fields;
     fields.width = m_width->text();
@@ -66,7 +66,7 @@ RuleFields HR::fields() const
 
 DialogResult runRuleDialog(Editor& editor, QWidget* parent)
 {
-    HR dialog(editor, parent);
+    RuleDialog dialog(editor, parent);
     return dialog.run();
 }
 

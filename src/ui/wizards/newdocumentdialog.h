@@ -13,12 +13,12 @@ namespace qhtml {
 // "Web Page Setup Wizard": the skeleton a new page starts with, from six tag and line choices and
 // its title, base address and comment. OK gives the built page, "&Blank" an empty one; the
 // caller opens the window.
-class Newdoc : public WizardDialog
+class NewDocumentDialog : public WizardDialog
 {
     Q_OBJECT
 
 public:
-    Newdoc(Editor& editor, QWidget* parent = nullptr);
+    NewDocumentDialog(Editor& editor, QWidget* parent = nullptr);
 
     NewDocumentFields fields() const;
     // The page OK or "&Blank" gave, once the dialog closed; nothing after Cancel.

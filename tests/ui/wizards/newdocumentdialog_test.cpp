@@ -2,7 +2,7 @@
 #include "dialogdriver.h"
 #include "core/documents/memorypane.h"
 #include "testeditor.h"
-#include "ui/wizards/newdoc.h"
+#include "ui/wizards/newdocumentdialog.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -15,10 +15,10 @@ using namespace qhtml::test;
 
 namespace {
 
-class NewDocumentDialog : public ::testing::Test
+class NewDocumentDialogTest : public ::testing::Test
 {
 protected:
-    NewDocumentDialog() { dialog.show(); }
+    NewDocumentDialogTest() { dialog.show(); }
 
     QCheckBox& tick(const char* name) { return child<QCheckBox>(dialog, QString::fromLatin1(name)); }
     void type(const char* name, const QString& text)
@@ -27,10 +27,10 @@ protected:
     }
 
     TestEditor t;
-    Newdoc dialog{t.editor};
+    NewDocumentDialog dialog{t.editor};
 };
 
-TEST_F(NewDocumentDialog, OpensWithFiveBoldBoxesTicked)
+TEST_F(NewDocumentDialogTest, OpensWithFiveBoldBoxesTicked)
 {
     const struct
     {
@@ -48,7 +48,7 @@ TEST_F(NewDocumentDialog, OpensWithFiveBoldBoxesTicked)
     }
 }
 
-TEST_F(NewDocumentDialog, OkGivesThePageOfTheFields)
+TEST_F(NewDocumentDialogTest, OkGivesThePageOfTheFields)
 {
     type("PageTitle", QStringLiteral("Home"));
     type("BaseUrl", QStringLiteral("http://example.org/"));
@@ -62,7 +62,7 @@ TEST_F(NewDocumentDialog, OkGivesThePageOfTheFields)
     EXPECT_EQ(dialog.page()->caret, page.indexOf(QStringLiteral("<BODY>")) + 6 + 2);
 }
 
-TEST_F(NewDocumentDialog, BlankGivesAnEmptyPageWhateverWasFilledIn)
+TEST_F(NewDocumentDialogTest, BlankGivesAnEmptyPageWhateverWasFilledIn)
 {
     type("Comments", QStringLiteral("draft"));
     click(dialog, QStringLiteral("&Blank"));
@@ -70,17 +70,17 @@ TEST_F(NewDocumentDialog, BlankGivesAnEmptyPageWhateverWasFilledIn)
     EXPECT_EQ(dialog.page(), blankNewDocument());
 }
 
-TEST_F(NewDocumentDialog, EveryBoxCountsAsAChange)
+TEST_F(NewDocumentDialogTest, EveryBoxCountsAsAChange)
 {
     for (const char* name : {"HtmlTags", "NetscapeHeader"}) {
-        Newdoc fresh(t.editor);
+        NewDocumentDialog fresh(t.editor);
         fresh.show();
         child<QCheckBox>(fresh, QString::fromLatin1(name)).click();
         EXPECT_TRUE(fresh.wizardDirty()) << name;
     }
 }
 
-TEST_F(NewDocumentDialog, CancelGivesNoPage)
+TEST_F(NewDocumentDialogTest, CancelGivesNoPage)
 {
     type("PageTitle", QStringLiteral("x"));
     t.ui.answer({Answer::Yes});

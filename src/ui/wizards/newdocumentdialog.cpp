@@ -1,4 +1,4 @@
-#include "ui/wizards/newdoc.h"
+#include "ui/wizards/newdocumentdialog.h"
 
 #include "core/base/today.h"
 #include "core/wizards/wizardframe.h"
@@ -19,7 +19,7 @@ const NewDocumentFields Defaults;
 
 } // namespace
 
-Newdoc::Newdoc(Editor& editor, QWidget* parent)
+NewDocumentDialog::NewDocumentDialog(Editor& editor, QWidget* parent)
     : WizardDialog(editor, NewDocumentWizardCaption, parent),
       m_htmlTags(checkBox(QStringLiteral("<HTML> </HTML>"), QStringLiteral("HtmlTags"), Defaults.htmlTags)),
       m_bodyTags(checkBox(QStringLiteral("<BODY> </BODY>"), QStringLiteral("BodyTags"), Defaults.bodyTags)),
@@ -51,12 +51,12 @@ Newdoc::Newdoc(Editor& editor, QWidget* parent)
     addCancelButton(NewDocumentCancelQuestion);
 
     for (QCheckBox* box : boxes)
-        connect(box, &QCheckBox::toggled, this, &Newdoc::markDirty);
+        connect(box, &QCheckBox::toggled, this, &NewDocumentDialog::markDirty);
     for (QLineEdit* box : {m_pageTitle, m_baseUrl, m_comments})
-        connect(box, &QLineEdit::textChanged, this, &Newdoc::markDirty);
+        connect(box, &QLineEdit::textChanged, this, &NewDocumentDialog::markDirty);
 }
 
-NewDocumentFields Newdoc::fields() const
+NewDocumentFields NewDocumentDialog::fields() const
 {
     NewDocumentFields fields;
     fields.htmlTags = m_htmlTags->isChecked();
@@ -71,7 +71,7 @@ NewDocumentFields Newdoc::fields() const
     return fields;
 }
 
-QCheckBox* Newdoc::checkBox(const QString& text, const QString& name, bool ticked)
+QCheckBox* NewDocumentDialog::checkBox(const QString& text, const QString& name, bool ticked)
 {
     auto* box = new QCheckBox(text, this);
     box->setObjectName(name);
@@ -82,7 +82,7 @@ QCheckBox* Newdoc::checkBox(const QString& text, const QString& name, bool ticke
     return box;
 }
 
-void Newdoc::finishWith(const NewDocument& page)
+void NewDocumentDialog::finishWith(const NewDocument& page)
 {
     m_page = page;
     accept();
@@ -90,7 +90,7 @@ void Newdoc::finishWith(const NewDocument& page)
 
 std::optional<NewDocument> runNewDocumentDialog(Editor& editor, QWidget* parent)
 {
-    Newdoc dialog(editor, parent);
+    NewDocumentDialog dialog(editor, parent);
     dialog.exec();
     return dialog.page();
 }

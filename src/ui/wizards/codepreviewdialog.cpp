@@ -1,4 +1,4 @@
-#include "ui/wizards/preview.h"
+#include "ui/wizards/codepreviewdialog.h"
 
 #include "core/wizards/wizardframe.h"
 #include "ui/wizards/buttontexts.h"
@@ -11,7 +11,7 @@
 
 namespace qhtml {
 
-Preview::Preview(const QString& text, QWidget* parent) : CentredDialog(parent), m_text(new QPlainTextEdit(this))
+CodePreviewDialog::CodePreviewDialog(const QString& text, QWidget* parent) : CentredDialog(parent), m_text(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("Preview"));
     setWindowTitle(PreviewCaption);
@@ -39,7 +39,7 @@ Preview::Preview(const QString& text, QWidget* parent) : CentredDialog(parent), 
     resize(640, 420);
 }
 
-QString Preview::shownText() const
+QString CodePreviewDialog::shownText() const
 {
     return m_text->toPlainText();
 }

@@ -3,7 +3,7 @@
 #include "testeditor.h"
 #include "ui/wizards/cellgrid.h"
 #include "ui/wizards/coloursample.h"
-#include "ui/wizards/tablewiz.h"
+#include "ui/wizards/tablewizarddialog.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -64,7 +64,7 @@ protected:
     }
 
     TestEditor t;
-    Tablewiz wizard{t.editor};
+    TableWizardDialog wizard{t.editor};
 };
 
 TEST_F(TableWizard, OpensEmptyWithTheNumberItems)

@@ -1,7 +1,7 @@
 #include "dialogdriver.h"
 #include "core/documents/memorypane.h"
 #include "testeditor.h"
-#include "ui/wizards/hr.h"
+#include "ui/wizards/ruledialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,16 +26,16 @@ struct RuleCase
     const char* rule;
 };
 
-class RuleDialog : public ::testing::TestWithParam<RuleCase>
+class RuleDialogTest : public ::testing::TestWithParam<RuleCase>
 {
 protected:
-    RuleDialog() { dialog.show(); }
+    RuleDialogTest() { dialog.show(); }
 
     TestEditor t;
-    HR dialog{t.editor};
+    RuleDialog dialog{t.editor};
 };
 
-TEST_P(RuleDialog, OkGivesTheRuleOfTheFields)
+TEST_P(RuleDialogTest, OkGivesTheRuleOfTheFields)
 {
     const RuleCase& rule = GetParam();
     QTest::keyClicks(&child<QLineEdit>(dialog, QStringLiteral("Width")), QString::fromLatin1(rule.width));
@@ -49,7 +49,7 @@ TEST_P(RuleDialog, OkGivesTheRuleOfTheFields)
     EXPECT_EQ(dialog.dialogResult(), (TagPair{QString::fromLatin1(rule.rule), QString()}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, RuleDialog,
+INSTANTIATE_TEST_SUITE_P(Rules, RuleDialogTest,
                          ::testing::Values(RuleCase{"", nullptr, "None", "", false, "<HR>"},
                                            RuleCase{"50", nullptr, "None", "", false, "<HR WIDTH=50%>"},
                                            RuleCase{"50", "Pixels", "None", "", false, "<HR WIDTH=50>"},
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, RuleDialog,
 TEST(RuleDialogLists, OfferTheAlignmentsAndThicknesses)
 {
     TestEditor t;
-    HR dialog(t.editor);
+    RuleDialog dialog(t.editor);
     auto& alignment = child<QComboBox>(dialog, QStringLiteral("Alignment"));
     auto& thickness = child<QComboBox>(dialog, QStringLiteral("Thickness"));
     EXPECT_FALSE(alignment.isEditable());

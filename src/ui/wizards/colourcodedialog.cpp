@@ -1,4 +1,4 @@
-#include "ui/wizards/colour.h"
+#include "ui/wizards/colourcodedialog.h"
 
 #include "core/base/colourcodes.h"
 #include "core/base/editor.h"
@@ -30,7 +30,7 @@ QFont bold(QFont font)
 
 } // namespace
 
-Colour::Colour(Editor& editor, QWidget* parent)
+ColourCodeDialog::ColourCodeDialog(Editor& editor, QWidget* parent)
     : WizardDialog(editor, ColourCodeCaption, parent), m_sample(new ColourSample(colourNumber(0, 0, 0), this)),
       m_code(new QLineEdit(this))
 {
@@ -53,7 +53,7 @@ Colour::Colour(Editor& editor, QWidget* parent)
     auto* choose = new QPushButton(QStringLiteral("Choose a Colour"), this);
     choose->setObjectName(QStringLiteral("ChooseColour"));
     choose->setAutoDefault(false);
-    connect(choose, &QPushButton::clicked, this, &Colour::chooseColour);
+    connect(choose, &QPushButton::clicked, this, &ColourCodeDialog::chooseColour);
     auto* codeRow = new QHBoxLayout;
     codeRow->addWidget(new QLabel(QStringLiteral("Colour Code :"), this));
     codeRow->addWidget(m_code);
@@ -69,12 +69,12 @@ Colour::Colour(Editor& editor, QWidget* parent)
     showColour();
 }
 
-QString Colour::code() const
+QString ColourCodeDialog::code() const
 {
     return ColourCode(m_red->value(), m_green->value(), m_blue->value());
 }
 
-QScrollBar* Colour::addBar(QGridLayout& bars, int row, const QString& label, const QString& name)
+QScrollBar* ColourCodeDialog::addBar(QGridLayout& bars, int row, const QString& label, const QString& name)
 {
     auto* bar = new QScrollBar(Qt::Horizontal, this);
     bar->setObjectName(name);
@@ -89,20 +89,20 @@ QScrollBar* Colour::addBar(QGridLayout& bars, int row, const QString& label, con
     grey.setColor(QPalette::WindowText, Qt::darkGray);
     value->setPalette(grey);
     connect(bar, &QScrollBar::valueChanged, value, [value](int number) { value->setNum(number); });
-    connect(bar, &QScrollBar::valueChanged, this, &Colour::showColour);
+    connect(bar, &QScrollBar::valueChanged, this, &ColourCodeDialog::showColour);
     bars.addWidget(new QLabel(label, this), row, 0);
     bars.addWidget(bar, row, 1);
     bars.addWidget(value, row, 2);
     return bar;
 }
 
-void Colour::showColour()
+void ColourCodeDialog::showColour()
 {
     m_sample->setColour(colourNumber(m_red->value(), m_green->value(), m_blue->value()));
     m_code->setText(code());
 }
 
-void Colour::chooseColour()
+void ColourCodeDialog::chooseColour()
 {
     const std::optional<ColourNumber> chosen = editor().ui.pickColour(m_sample->colour());
     if (!chosen)
@@ -115,7 +115,7 @@ void Colour::chooseColour()
 
 DialogResult runColourCodeDialog(Editor& editor, QWidget* parent)
 {
-    Colour dialog(editor, parent);
+    ColourCodeDialog dialog(editor, parent);
     return dialog.run();
 }
 

@@ -7,13 +7,13 @@ class QPlainTextEdit;
 namespace qhtml {
 
 // "Code Preview": the text a wizard would insert, to read before it goes into the page.
-class Preview : public CentredDialog
+class CodePreviewDialog : public CentredDialog
 {
     Q_OBJECT
 
 public:
-    // text is what previewText gives: in the tag case, lines ended by CR LF.
-    Preview(const QString& text, QWidget* parent = nullptr);
+    // text is what PreviewText gives: in the tag case, lines ended by CR LF.
+    CodePreviewDialog(const QString& text, QWidget* parent = nullptr);
 
     QString shownText() const;
 

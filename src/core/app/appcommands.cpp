@@ -1,0 +1,62 @@
+#include "core/app/appcommands.h"
+
+#include "core/app/statuspanels.h"
+#include "core/base/commandkeys.h"
+#include "core/base/commandtable.h"
+#include "core/base/editor.h"
+#include "core/base/framecommands.h"
+#include "core/base/help.h"
+#include "core/base/programstate.h"
+#include "core/colouring/colouringcommands.h"
+#include "core/documents/documentcommands.h"
+#include "core/tags/tagcommands.h"
+#include "core/wizards/wizardcommands.h"
+
+namespace qhtml {
+
+namespace {
+
+void ShowHelpContents(Editor& editor)
+{
+    ShowHelp(editor, 0);
+}
+
+// "&Toolbar" (F5) flips the check mark the menu shows.
+void FlipToolbar(Editor& editor)
+{
+    ToggleToolbar(editor, !editor.state.frame.toolbarVisible());
+}
+
+bool toolbarShown(const Editor& editor)
+{
+    return editor.state.frame.toolbarVisible();
+}
+
+CommandTable allCommands()
+{
+    CommandTable commands;
+    AddDocumentCommands(commands);
+    AddColouringCommands(commands);
+    AddTagCommands(commands);
+    AddWizardCommands(commands);
+    AddAppCommands(commands);
+    return commands;
+}
+
+} // namespace
+
+void AddAppCommands(CommandTable& commands)
+{
+    commands.add({CommandKey::HelpContents, QStringLiteral("&Contents"), QStringLiteral("F1"), finishing(ShowHelpContents)});
+    commands.add({CommandKey::FrameHelpContents, QStringLiteral("&Contents"), QString(), finishing(ShowHelpContents)});
+    commands.add({CommandKey::About, QStringLiteral("&About Quorbel HTML"), QString(), finishing(ShowAboutBox)});
+    commands.add({CommandKey::Toolbar, QStringLiteral("&Toolbar"), QStringLiteral("F5"), finishing(FlipToolbar), {}, toolbarShown});
+}
+
+const CommandTable& ProgramCommands()
+{
+    static const CommandTable commands = allCommands();
+    return commands;
+}
+
+} // namespace qhtml

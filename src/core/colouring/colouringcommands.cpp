@@ -1,0 +1,33 @@
+#include "core/colouring/colouringcommands.h"
+
+#include "core/base/commandkeys.h"
+#include "core/base/commandtable.h"
+#include "core/base/editor.h"
+#include "core/base/markers.h"
+#include "core/base/programstate.h"
+#include "core/colouring/colourview.h"
+
+namespace qhtml {
+
+namespace {
+
+void ColourWholeView(Editor& editor)
+{
+    ColourHtml(editor);
+}
+
+void PlainColourView(Editor& editor)
+{
+    editor.state.tags.WizardResult() = Marker::PlainViewRequest;
+    RefreshColouring(editor);
+}
+
+} // namespace
+
+void AddColouringCommands(CommandTable& commands)
+{
+    commands.add({CommandKey::ColourView, QStringLiteral("&Colour HTML View"), QStringLiteral("F12"), finishing(ColourWholeView)});
+    commands.add({CommandKey::PlainView, QStringLiteral("&Plain Colour View"), QStringLiteral("F11"), finishing(PlainColourView)});
+}
+
+} // namespace qhtml

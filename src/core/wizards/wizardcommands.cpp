@@ -1,0 +1,77 @@
+#include "core/wizards/wizardcommands.h"
+
+#include "core/base/buttonkeys.h"
+#include "core/base/commandkeys.h"
+#include "core/base/commandtable.h"
+#include "core/base/editor.h"
+#include "core/base/framecommands.h"
+#include "core/base/ui.h"
+#include "core/wizards/newdocumentwizard.h"
+#include "core/wizards/rulewizard.h"
+#include "core/wizards/tablewizard.h"
+#include "core/wizards/wizardframe.h"
+
+namespace qhtml {
+
+namespace {
+
+// Opens one of the wizards whose text replaces the selection.
+template <class Dialog>
+bool runInserting(Editor& editor)
+{
+    return RunInsertWizard(editor, [&editor] { return editor.ui.dialogs.run<Dialog>(editor); });
+}
+
+// "&New Web Document" of a document window: the new window gets its tab.
+void NewWebDocumentFromDocumentMenu(Editor& editor)
+{
+    OpenNewWebDocument(editor);
+    RefreshTabs(editor);
+}
+
+void NewWebDocumentAndFinish(Editor& editor)
+{
+    OpenNewWebDocument(editor);
+}
+
+} // namespace
+
+bool OpenNewWebDocument(Editor& editor)
+{
+    return RunNewDocumentWizard(editor, [&editor] { return editor.ui.dialogs.run<Dialog::NewDocument>(editor); });
+}
+
+bool OpenTableWizard(Editor& editor)
+{
+    return runInserting<Dialog::TableWizard>(editor);
+}
+
+bool OpenRuleWizard(Editor& editor)
+{
+    return runInserting<Dialog::Rule>(editor);
+}
+
+bool OpenColourCodeWizard(Editor& editor)
+{
+    return runInserting<Dialog::ColourCode>(editor);
+}
+
+void AddWizardCommands(CommandTable& commands)
+{
+    commands.add({CommandKey::NewWebDocument, QStringLiteral("&New Web Document"), QStringLiteral("Ctrl+N"),
+                  finishing(NewWebDocumentFromDocumentMenu)});
+    commands.add({CommandKey::FrameNewWebDocument, QStringLiteral("&New Web Document"), QStringLiteral("Ctrl+N"),
+                  finishing(NewWebDocumentAndFinish)});
+    commands.add({CommandKey::TableWizard, QStringLiteral("&Table Wizard"), QStringLiteral("Shift+F3"), finishingIf(OpenTableWizard)});
+    commands.add({CommandKey::RuleWizard, QStringLiteral("&Horizontal Rule Wizard"), QStringLiteral("Ctrl+H"),
+                  finishingIf(OpenRuleWizard)});
+    commands.add({CommandKey::ColourCode, QStringLiteral("&Colour Code"), QStringLiteral("Ctrl+E"), finishingIf(OpenColourCodeWizard)});
+
+    // The wizard buttons of the toolbar.
+    commands.add({ButtonKey::New, QString(), QString(), finishing(NewWebDocumentAndFinish)});
+    commands.add({ButtonKey::HorizontalRule, QString(), QString(),
+                  finishingIf(OpenRuleWizard)});
+    commands.add({ButtonKey::Colour, QString(), QString(), finishingIf(OpenColourCodeWizard)});
+}
+
+} // namespace qhtml

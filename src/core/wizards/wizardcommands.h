@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/base/modaldialog.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace qhtml {
+
+class CommandTable;
+struct Editor;
+
+// The colour code dialog: the code of the chosen colour, nothing when cancelled.
+namespace Dialog {
+struct ColourCode
+{
+    using Show = std::function<DialogResult(Editor&)>;
+};
+} // namespace Dialog
+
+// The commands that open a wizard, each through its dialog of the dialog table.
+bool OpenNewWebDocument(Editor& editor);
+bool OpenTableWizard(Editor& editor);
+bool OpenRuleWizard(Editor& editor);
+bool OpenColourCodeWizard(Editor& editor);
+
+// Registers the wizard commands of the menus and the toolbar.
+void AddWizardCommands(CommandTable& commands);
+
+} // namespace qhtml
