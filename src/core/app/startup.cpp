@@ -40,9 +40,8 @@ constexpr int SmallestStoredWindowSide = 100; // twips; a stored size below it i
 
 void resetProgramValues(ProgramState& state)
 {
-    state.ColouringBusy = false;
-    state.RedoAvailable = false;
-    state.RecentLimit = 9;
+    state.colouring.ColouringBusy = false;
+    state.documents.RedoAvailable = false;
     state.tags.lastTagPair = {};
     state.frame.setTabCaptions({QString()});
     state.frame.setToolbarVisible(false);
@@ -118,7 +117,7 @@ DocumentWindow& createFirstWindow(Editor& editor)
     editor.frame.setMainWindowVisible(true);
     ActivateDocumentWindow(editor, window);
     RebuildRecentMenus(editor);
-    state.SearchDirection = 1;
+    state.search.SearchDirection = 1;
     state.documents.slot(window.slot()).changed = false;
     SetChangeState(editor, ChangeState::Unchanged);
     return window;
@@ -140,7 +139,7 @@ bool takeCommandLineFile(Editor& editor, DocumentWindow& window, const QString& 
     }
     ProgramState& state = editor.state;
     state.tags.WizardResult() = decoded.text;
-    state.NewPageCaret = int(decoded.text.size());
+    state.documents.NewPageCaret = int(decoded.text.size());
     window.encoding = decoded.encoding;
     window.lineEnds = decoded.lineEnds;
     window.setCaption(path);
@@ -200,7 +199,7 @@ void showFirstWindow(Editor& editor, DocumentWindow& window)
     state.documents.slot(window.slot()).changed = false;
     SetChangeState(editor, ChangeState::Unchanged);
     LayoutBars(editor);
-    state.nextUrlSlot = FirstFreeUrlSlot(state.savedUrls);
+    state.urls.nextSlot = FirstFreeUrlSlot(state.urls.saved);
     if (state.settings.MaximizePad)
         window.view().maximize();
 }
@@ -209,7 +208,7 @@ void showFirstWindow(Editor& editor, DocumentWindow& window)
 void saveStartupSettings(Editor& editor)
 {
     loadSettings(editor);
-    editor.state.PreviewCounter = FirstPreviewCounter;
+    editor.state.preview.PreviewCounter = FirstPreviewCounter;
     SaveSettings(editor.state);
     RebuildRecentMenus(editor);
     loadSettings(editor);

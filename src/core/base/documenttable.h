@@ -57,6 +57,9 @@ public:
 
     int activeIndex = 0; // slot of the most recently activated window
 
+    bool RedoAvailable = false; // one permission to redo, for the whole program
+    int NewPageCaret = 0;       // where the caret goes after a new page's text is put in
+
 private:
     std::vector<DocumentSlot> m_slots;
 };

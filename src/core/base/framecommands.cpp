@@ -24,11 +24,11 @@ void ShowActiveChangeState(Editor& editor)
     SetChangeState(editor, changed ? ChangeState::Changed : ChangeState::UnChanged);
 }
 
-void RefreshTabs(Editor& editor, int mode)
+void RefreshTabs(Editor& editor, TabRefresh when)
 {
     FrameState& frame = editor.state.frame;
     const QList<TabEntry>& tabs = editor.state.documents.tabs;
-    if ((mode == 1 && frame.tabCaptions().size() < 2) || tabs.isEmpty())
+    if ((when == TabRefresh::AfterClose && frame.tabCaptions().size() < 2) || tabs.isEmpty())
         return;
     QStringList captions;
     for (const TabEntry& tab : tabs)

@@ -11,9 +11,12 @@ void SetChangeState(Editor& editor, const QString& text);
 // The change state of the active window's Changed flag.
 void ShowActiveChangeState(Editor& editor);
 
-// Makes the tab strip show one tab per open window with its caption. Mode 1 is used when a
-// window closes.
-void RefreshTabs(Editor& editor, int mode = 0);
+// Why the tab strip is refreshed: after a window closed, a strip of fewer than two tabs is left
+// as it is.
+enum class TabRefresh { Always, AfterClose };
+
+// Makes the tab strip show one tab per open window with its caption.
+void RefreshTabs(Editor& editor, TabRefresh when = TabRefresh::Always);
 // The tab strip's current tab becomes the first one showing the slot.
 void SelectTabOf(Editor& editor, int slot);
 // The user chose tab position p (from 0): its window becomes active, unless the program itself

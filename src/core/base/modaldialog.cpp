@@ -9,7 +9,7 @@ namespace qhtml {
 
 void ExtrasBarForModal(Editor& editor, bool show)
 {
-    if (editor.state.ExtrasBarOpen)
+    if (editor.state.extrasBar.open)
         editor.frame.setExtrasBarVisible(show);
 }
 

@@ -22,7 +22,39 @@ struct ProgramPaths
     bool FirstRunOfVersion = true;
 };
 
-// Everything the program remembers while it runs, owned in one place and handed to the commands.
+// The saved URL list and the slot the next remembered URL goes into.
+struct UrlListState
+{
+    SavedUrlList saved;
+    int nextSlot = 0;
+};
+
+// The colour view.
+struct ColouringState
+{
+    bool ColouringBusy = false; // set while colouring paints a pane: painting is not editing
+};
+
+// The program-wide search of the find and replace dialogs.
+struct SearchState
+{
+    int SearchDirection = 1;
+};
+
+// The browser preview's files.
+struct PreviewState
+{
+    QString PreviewCounter = FirstPreviewCounter;
+};
+
+// The floating extras tag bar.
+struct ExtrasBarState
+{
+    bool open = false;
+};
+
+// Everything the program remembers while it runs, owned in one place and handed to the commands,
+// grouped by the part of the program that keeps it.
 struct ProgramState
 {
     AppSettings settings;
@@ -30,16 +62,11 @@ struct ProgramState
     DocumentTable documents;
     TagState tags;
     FrameState frame;
-    SavedUrlList savedUrls;
-
-    bool ColouringBusy = false; // set while colouring paints a pane: painting is not editing
-    bool RedoAvailable = false;
-    bool ExtrasBarOpen = false;
-    int NewPageCaret = 0; // where the caret goes after a new page's text is put in
-    int RecentLimit = 9;
-    int SearchDirection = 1;
-    QString PreviewCounter = FirstPreviewCounter;
-    int nextUrlSlot = 0; // where the next remembered URL goes
+    UrlListState urls;
+    ColouringState colouring;
+    SearchState search;
+    PreviewState preview;
+    ExtrasBarState extrasBar;
 };
 
 } // namespace qhtml

@@ -30,7 +30,7 @@ QStringList storedRecentFiles(const UserStore& store, int limit)
 void AddRecentFile(Editor& editor, const QString& path)
 {
     UserStore store;
-    const int limit = editor.state.RecentLimit;
+    const int limit = RecentLimit;
     if (!storedRecentFiles(store, limit).contains(path)) {
         for (int k = limit - 1; k >= 1; --k) {
             const QString moved = store.value(RecentFilesSection, keyOf(k));
@@ -47,7 +47,7 @@ void RebuildRecentMenus(Editor& editor)
     const UserStore store;
     if (store.value(RecentFilesSection, keyOf(1)).isEmpty())
         return;
-    editor.state.frame.setRecentFiles(storedRecentFiles(store, editor.state.RecentLimit));
+    editor.state.frame.setRecentFiles(storedRecentFiles(store, RecentLimit));
 }
 
 QString RecentFrameCaption(int i, const QString& path)

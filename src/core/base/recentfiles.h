@@ -8,6 +8,8 @@ namespace qhtml {
 struct Editor;
 
 inline const QString RecentFilesSection = QStringLiteral("Recent Files");
+// How many recent files the menus list.
+constexpr int RecentLimit = 9;
 
 // Puts a file at the top of the recent files (an entry already listed stays where it is) and
 // rebuilds the menus.

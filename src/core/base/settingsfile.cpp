@@ -225,7 +225,7 @@ void rebuildSettings(ProgramState& state, Ui& ui)
 
 void LoadSettings(ProgramState& state, Ui& ui)
 {
-    LoadUrlList(state.savedUrls, state.paths.ProgramFolder);
+    LoadUrlList(state.urls.saved, state.paths.ProgramFolder);
     AppSettings& s = state.settings;
     const bool whole = readSettingsFile(settingsFilePath(state), s);
     s.AutosaveHomeFolder = true;
@@ -245,7 +245,7 @@ bool SaveSettings(ProgramState& state)
     visitSettingsLines(s, writer);
     writer.lines << EndMarker;
     const bool saved = writeDataLines(settingsFilePath(state), writer.lines);
-    WriteUrlList(state.savedUrls, state.paths.ProgramFolder);
+    WriteUrlList(state.urls.saved, state.paths.ProgramFolder);
     return saved;
 }
 

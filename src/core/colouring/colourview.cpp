@@ -17,8 +17,8 @@ constexpr int SmallestColouredSelection = 10;
 class ColouringGuard
 {
 public:
-    explicit ColouringGuard(ProgramState& state) : m_state(state) { m_state.ColouringBusy = true; }
-    ~ColouringGuard() { m_state.ColouringBusy = false; }
+    explicit ColouringGuard(ProgramState& state) : m_state(state) { m_state.colouring.ColouringBusy = true; }
+    ~ColouringGuard() { m_state.colouring.ColouringBusy = false; }
     ColouringGuard(const ColouringGuard&) = delete;
     ColouringGuard& operator=(const ColouringGuard&) = delete;
 
@@ -29,7 +29,7 @@ private:
 void paintPlain(Editor& editor)
 {
     EditPane* pane = ActivePane(editor);
-    if (!pane || editor.state.ColouringBusy)
+    if (!pane || editor.state.colouring.ColouringBusy)
         return;
     ColouringGuard guard(editor.state);
     pane->paintRuns({{0, pane->length(), editor.state.settings.NormalTextColour}});

@@ -32,7 +32,7 @@ DocumentController::DocumentController(Editor& editor, DocumentWindow& window)
 void DocumentController::paneTextChanged(EditPane& pane)
 {
     ProgramState& state = m_editor.state;
-    if (state.ColouringBusy || m_restoring)
+    if (state.colouring.ColouringBusy || m_restoring)
         return;
     const QString text = pane.text();
     if (text.size() > TextSpaceLimit) {
@@ -136,7 +136,7 @@ bool DocumentController::colourOpeningBracket(EditPane& pane)
 void DocumentController::windowActivated()
 {
     ProgramState& state = m_editor.state;
-    if (state.ExtrasBarOpen)
+    if (state.extrasBar.open)
         m_editor.frame.setExtrasBarVisible(true);
     state.documents.activeIndex = m_window.slot();
     paneGotFocus();

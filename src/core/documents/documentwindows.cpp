@@ -55,7 +55,7 @@ void leaveMainWindowEmpty(Editor& editor)
     state.frame.tabGuard = false;
     state.documents.tabs.clear();
     RebuildRecentMenus(editor);
-    if (state.ExtrasBarOpen)
+    if (state.extrasBar.open)
         editor.frame.setExtrasBarVisible(false);
 }
 
@@ -133,7 +133,7 @@ void UnloadDocumentWindow(Editor& editor, DocumentWindow& window)
     // The tab that takes the closed one's place (or the one before the last) becomes active.
     const int p = std::max(documents.tabOf(window.slot()), 0);
     documents.tabs.removeAt(p);
-    RefreshTabs(editor, 1);
+    RefreshTabs(editor, TabRefresh::AfterClose);
     const int next = std::min(p, documents.openCount() - 1);
     if (DocumentWindow* successor = documents.window(documents.tabs.at(next).slot))
         ActivateDocumentWindow(editor, *successor);

@@ -65,13 +65,13 @@ QString NewPageSkeleton(Editor& editor, const QString& shortDate)
 {
     ProgramState& state = editor.state;
     if (state.settings.LoadBlankPage == QStringLiteral("True")) {
-        state.NewPageCaret = 0;
+        state.documents.NewPageCaret = 0;
         return QString();
     }
     QString page = readTemplate(state.paths.ProgramFolder + TemplateFile);
     if (page.isEmpty())
         page = BuiltInSkeleton(shortDate);
-    state.NewPageCaret = CaretAfterBody(page, DefaultNewPageCaret);
+    state.documents.NewPageCaret = CaretAfterBody(page, DefaultNewPageCaret);
     return page;
 }
 
@@ -82,7 +82,7 @@ void InsertNewPageText(Editor& editor, int slot, PageText kind)
         ApplyTagCase(editor);
     if (EditPane* pane = ActivePane(editor)) {
         pane->setSelText(state.tags.WizardResult());
-        pane->setSelStart(state.NewPageCaret);
+        pane->setSelStart(state.documents.NewPageCaret);
     }
     state.documents.slot(slot).changed = false;
     if (state.settings.AutoColourHtml)

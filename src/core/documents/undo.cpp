@@ -25,7 +25,7 @@ void UndoLast(Editor& editor)
     window->redoBuffer() = snapshotOf(pane);
     restoreSnapshot(pane, stack.popNewest());
     RefreshColouring(editor);
-    editor.state.RedoAvailable = true;
+    editor.state.documents.RedoAvailable = true;
     window->setRedoItemEnabled(true);
     pane.setFocus();
     if (stack.isEmpty())
@@ -34,14 +34,14 @@ void UndoLast(Editor& editor)
 
 void RedoLast(Editor& editor)
 {
-    if (!editor.state.RedoAvailable) {
+    if (!editor.state.documents.RedoAvailable) {
         editor.ui.message(NoMoreRedoMessage);
         return;
     }
     DocumentWindow* window = ActiveWindow(editor);
     if (!window)
         return;
-    editor.state.RedoAvailable = false;
+    editor.state.documents.RedoAvailable = false;
     TakeSnapshot(editor);
     EditPane& pane = window->visiblePane();
     restoreSnapshot(pane, window->redoBuffer());

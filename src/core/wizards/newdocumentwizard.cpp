@@ -63,7 +63,7 @@ bool RunNewDocumentWizard(Editor& editor, const std::function<std::optional<NewD
     const std::optional<NewDocument> page = show();
     if (page) {
         state.tags.tagPair = {page->text, QString()};
-        state.NewPageCaret = page->caret;
+        state.documents.NewPageCaret = page->caret;
         CreateDocumentWindow(editor);
         SetChangeState(editor, ChangeState::UnChanged);
         LayoutBars(editor);

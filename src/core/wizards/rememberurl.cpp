@@ -33,12 +33,12 @@ void OfferPicturesFolder(Editor& editor, const QString& picturePath)
 void RememberUrl(Editor& editor, const QString& url)
 {
     ProgramState& state = editor.state;
-    if (url.isEmpty() || url.startsWith(u'#') || isListed(state.savedUrls, url))
+    if (url.isEmpty() || url.startsWith(u'#') || isListed(state.urls.saved, url))
         return;
-    int& next = state.nextUrlSlot;
+    int& next = state.urls.nextSlot;
     if (next < 0 || next > UrlListLast)
         next = 0;
-    state.savedUrls[next].Url = url;
+    state.urls.saved[next].Url = url;
     next = next == LastRotatingSlot || next == UrlListLast ? 0 : next + 1;
     SaveSettings(state);
 }

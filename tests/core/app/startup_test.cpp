@@ -153,7 +153,7 @@ TEST_F(Startup, AFirstStartInAnEmptyFolderSetsItUpWithoutAMessage)
     t.state.paths.ShippedDataFolder = t.home.path(QStringLiteral("shipped"));
     TestHome::write(t.home.path(QStringLiteral("shipped/tags.dat")), "tags");
     TestHome::write(t.home.path(QStringLiteral("shipped/help/index.htm")), "help");
-    t.state.PreviewCounter = QStringLiteral("10042");
+    t.state.preview.PreviewCounter = QStringLiteral("10042");
     RunStartup(t.editor, QString());
 
     EXPECT_TRUE(t.ui.messages.isEmpty());
@@ -166,7 +166,7 @@ TEST_F(Startup, AFirstStartInAnEmptyFolderSetsItUpWithoutAMessage)
     EXPECT_EQ(TestHome::read(folder + QStringLiteral("tags.dat")), QByteArray("tags"));
     EXPECT_EQ(TestHome::read(folder + QStringLiteral("help/index.htm")), QByteArray("help"));
     EXPECT_EQ(t.state.settings.HomeWizardsFolder, folder);
-    EXPECT_EQ(t.state.PreviewCounter, QStringLiteral("10000"));
+    EXPECT_EQ(t.state.preview.PreviewCounter, QStringLiteral("10000"));
 
     SecondRun second(t);
     second.state.settings.UserCompany = QStringLiteral("not from the file");
@@ -254,8 +254,8 @@ TEST_F(Startup, TheNextUrlGoesToTheFirstFreeSlot)
 {
     TestHome::write(t.home.programFolder() + QStringLiteral("Elinks.dat"), "a.htm\r\nA\r\nb.htm\r\nB\r\n");
     RunStartup(t.editor, QString());
-    EXPECT_EQ(t.state.savedUrls[1].Url, QStringLiteral("b.htm"));
-    EXPECT_EQ(t.state.nextUrlSlot, 2);
+    EXPECT_EQ(t.state.urls.saved[1].Url, QStringLiteral("b.htm"));
+    EXPECT_EQ(t.state.urls.nextSlot, 2);
 }
 
 TEST_F(Startup, ShutdownSavesTheSettingsAndAWindowPlaceTheFileCanHold)

@@ -56,7 +56,7 @@ TEST_F(UrlList, AShortFileFillsItsSlotsAndIsReplacedByAnEmptyOne)
 
     ProgramState state;
     state.paths.ProgramFolder = home.programFolder();
-    state.savedUrls = list;
+    state.urls.saved = list;
     SaveSettings(state);
     EXPECT_EQ(TestHome::read(file()).count("\r\n"), 2 * (UrlListLast + 1));
 }

@@ -73,7 +73,7 @@ TEST(ColourView, ColouringIsNotEditing)
     ColourHtml(t.editor);
     EXPECT_FALSE(t.changed(1));
     EXPECT_TRUE(t.state.documents.window(1)->undoStack().isEmpty());
-    EXPECT_FALSE(t.state.ColouringBusy);
+    EXPECT_FALSE(t.state.colouring.ColouringBusy);
 
     t.state.settings.AutoColourHtml = true;
     t.state.tags.WizardResult() = Marker::PlainViewRequest;

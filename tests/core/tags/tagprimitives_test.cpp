@@ -201,7 +201,7 @@ TEST_F(TagPrimitives, TheExtrasBarStepsAsideOnlyWhileItIsOpen)
     });
     EXPECT_FALSE(t.frame.extrasBarVisible);
 
-    t.state.ExtrasBarOpen = true;
+    t.state.extrasBar.open = true;
     t.frame.extrasBarVisible = true;
     RunModalDialog(t.editor, Marker::Cancel, [&] {
         EXPECT_FALSE(t.frame.extrasBarVisible);

@@ -136,7 +136,7 @@ TEST_F(NewDocumentWizard, CancelOpensNothingAndLeavesTheOpenWindowAlone)
 
 TEST_F(NewDocumentWizard, TheExtrasBarStepsAsideWhileTheDialogIsOpen)
 {
-    t.state.ExtrasBarOpen = true;
+    t.state.extrasBar.open = true;
     t.frame.extrasBarVisible = true;
     RunNewDocumentWizard(t.editor, [&] {
         EXPECT_FALSE(t.frame.extrasBarVisible);

@@ -17,11 +17,11 @@ QString url(int n)
 TEST(RememberUrl, FillsTheNextSlotAndSavesTheList)
 {
     TestEditor t;
-    t.state.savedUrls[0] = {url(0), QStringLiteral("Home")};
-    t.state.nextUrlSlot = 1;
+    t.state.urls.saved[0] = {url(0), QStringLiteral("Home")};
+    t.state.urls.nextSlot = 1;
     RememberUrl(t.editor, url(1));
-    EXPECT_EQ(t.state.savedUrls[1].Url, url(1));
-    EXPECT_EQ(t.state.nextUrlSlot, 2);
+    EXPECT_EQ(t.state.urls.saved[1].Url, url(1));
+    EXPECT_EQ(t.state.urls.nextSlot, 2);
     SavedUrlList saved{};
     LoadUrlList(saved, t.home.programFolder());
     EXPECT_EQ(saved[1].Url, url(1));
@@ -30,27 +30,27 @@ TEST(RememberUrl, FillsTheNextSlotAndSavesTheList)
 TEST(RememberUrl, PlacesInsidePagesEmptyTextsAndKnownUrlsAreNotRemembered)
 {
     TestEditor t;
-    t.state.savedUrls[3].Url = url(3);
+    t.state.urls.saved[3].Url = url(3);
     for (const QString& text : {QStringLiteral("#top"), QString(), url(3)})
         RememberUrl(t.editor, text);
-    EXPECT_EQ(t.state.nextUrlSlot, 0);
-    EXPECT_TRUE(t.state.savedUrls[0].Url.isEmpty());
+    EXPECT_EQ(t.state.urls.nextSlot, 0);
+    EXPECT_TRUE(t.state.urls.saved[0].Url.isEmpty());
     RememberUrl(t.editor, url(3).toUpper());
-    EXPECT_EQ(t.state.savedUrls[0].Url, url(3).toUpper());
+    EXPECT_EQ(t.state.urls.saved[0].Url, url(3).toUpper());
 }
 
 TEST(RememberUrl, StartsAgainAtTheFirstSlotAfterSlotTwentyAndAfterTheLast)
 {
     TestEditor t;
     for (const int from : {20, 50}) {
-        t.state.nextUrlSlot = from;
+        t.state.urls.nextSlot = from;
         RememberUrl(t.editor, url(from));
-        EXPECT_EQ(t.state.savedUrls[from].Url, url(from));
-        EXPECT_EQ(t.state.nextUrlSlot, 0);
+        EXPECT_EQ(t.state.urls.saved[from].Url, url(from));
+        EXPECT_EQ(t.state.urls.nextSlot, 0);
     }
-    t.state.nextUrlSlot = 34;
+    t.state.urls.nextSlot = 34;
     RememberUrl(t.editor, url(34));
-    EXPECT_EQ(t.state.nextUrlSlot, 35);
+    EXPECT_EQ(t.state.urls.nextSlot, 35);
 }
 
 TEST(OfferPicturesFolder, AsksUnlessTheFolderIsTakenWithoutAsking)
