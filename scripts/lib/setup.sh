@@ -23,6 +23,10 @@ program_packages="cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-de
 build() {
     folder=$1
     shift
+    # ccache, when the machine has it, makes rebuilds of unchanged sources cheap.
+    if command -v ccache > /dev/null; then
+        set -- "$@" -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+    fi
     cmake -S "$project_root" -B "$project_root/$folder" "$@" > /dev/null
     cmake --build "$project_root/$folder" -j "$(nproc)"
 }
