@@ -108,15 +108,16 @@ ColourNumber MemoryPane::insertionColour() const
     return end > 0 ? m_colours[end - 1] : colourAt(0);
 }
 
+// A hidden pane reports nothing, as the pane on screen does.
 void MemoryPane::notifyTextChanged()
 {
-    if (events())
+    if (m_visible && events())
         events()->paneTextChanged(*this);
 }
 
 void MemoryPane::notifySelectionChanged()
 {
-    if (events())
+    if (m_visible && events())
         events()->paneSelectionChanged(*this);
 }
 

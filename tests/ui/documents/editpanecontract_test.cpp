@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace qhtml;
@@ -130,6 +131,73 @@ TYPED_TEST(EditPaneContract, NonBreakingSpacesAndTabsSurvive)
     this->pane.setText(text);
     EXPECT_EQ(this->pane.text(), text);
     EXPECT_EQ(this->pane.length(), 9);
+}
+
+// What a pane reports to its events: whether the text and whether the selection were reported changed.
+struct RecordingEvents : PaneEvents
+{
+    void paneTextChanged(EditPane&) override { text = true; }
+    void paneSelectionChanged(EditPane&) override { selection = true; }
+    bool paneKeyPress(EditPane&, QChar) override { return true; }
+
+    bool text = false;
+    bool selection = false;
+};
+
+struct EventCase
+{
+    const char* operation;
+    std::function<void(EditPane&)> run;
+    bool reportsText;
+    bool reportsSelection;
+};
+
+// Each operation on "ab\r\ncd" with "b" selected, and what the pane must report of it.
+const EventCase EventCases[] = {
+    {"setText", [](EditPane& p) { p.setText(QStringLiteral("xy")); }, true, true},
+    {"setSelStart", [](EditPane& p) { p.setSelStart(4); }, false, true},
+    {"setSelLength", [](EditPane& p) { p.setSelLength(3); }, false, true},
+    {"setSelText", [](EditPane& p) { p.setSelText(QStringLiteral("<b>")); }, true, true},
+    {"setSelColor on a selection", [](EditPane& p) { p.setSelColor(0xFF); }, true, false},
+    {"setSelColor at the caret", [](EditPane& p) { p.setSelStart(1); p.setSelColor(0xFF); }, false, true},
+    {"paintRuns", [](EditPane& p) { p.paintRuns({{0, 2, 0xFF}}); }, true, false},
+    {"reading", [](EditPane& p) { (void)p.text(); (void)p.selText(); (void)p.colourAt(1); }, false, false},
+};
+
+TYPED_TEST(EditPaneContract, EachOperationReportsTheChangesItMakes)
+{
+    for (const EventCase& event : EventCases) {
+        SCOPED_TRACE(event.operation);
+        RecordingEvents recorded;
+        this->pane.setText(TwoLines);
+        this->pane.setSelStart(1);
+        this->pane.setSelLength(1);
+        this->pane.setEvents(&recorded);
+        event.run(this->pane);
+        EXPECT_EQ(recorded.text, event.reportsText);
+        EXPECT_EQ(recorded.selection, event.reportsSelection);
+        this->pane.setEvents(nullptr);
+    }
+}
+
+// The hidden one of a window's two panes is written to as the visible one changes; it reports
+// nothing, so that one change is never handled twice.
+TYPED_TEST(EditPaneContract, AHiddenPaneReportsNothing)
+{
+    for (const EventCase& event : EventCases) {
+        SCOPED_TRACE(event.operation);
+        RecordingEvents recorded;
+        this->pane.setText(TwoLines);
+        this->pane.setSelStart(1);
+        this->pane.setSelLength(1);
+        this->pane.setVisible(false);
+        this->pane.setEvents(&recorded);
+        event.run(this->pane);
+        EXPECT_FALSE(recorded.text);
+        EXPECT_FALSE(recorded.selection);
+        this->pane.setEvents(nullptr);
+        this->pane.setVisible(true);
+    }
 }
 
 } // namespace
