@@ -18,7 +18,7 @@ void ComputeRuns(benchmark::State& state)
 {
     const QString page = samplePage(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(ColourRuns(page, 0, int(page.size()), Scheme));
+        benchmark::DoNotOptimize(colourRuns(page, 0, int(page.size()), Scheme));
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(ComputeRuns)->Arg(30000)->Arg(300000)->Unit(benchmark::kMillisecond);
@@ -30,7 +30,7 @@ void PaintRunsIntoPane(benchmark::State& state)
     QtEditPane pane(widget, QTextOption::NoWrap);
     const QString page = samplePage(30000);
     pane.setText(page);
-    const std::vector<ColourRun> runs = ColourRuns(page, 0, int(page.size()), Scheme);
+    const std::vector<ColourRun> runs = colourRuns(page, 0, int(page.size()), Scheme);
     for (auto _ : state)
         pane.paintRuns(runs);
     state.counters["runs"] = double(runs.size());

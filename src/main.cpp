@@ -28,8 +28,8 @@ int main(int argc, char* argv[])
     const QString commandLineFile = files.isEmpty() ? QString() : QFileInfo(files.first()).absoluteFilePath();
 
     ProgramState state;
-    state.paths.ProgramFolder = DetermineProgramFolder();
-    state.paths.ShippedDataFolder = DetermineShippedDataFolder(QCoreApplication::applicationDirPath());
+    state.paths.ProgramFolder = determineProgramFolder();
+    state.paths.ShippedDataFolder = determineShippedDataFolder(QCoreApplication::applicationDirPath());
     QtUi ui;
     frmMDI mainWindow(state, ui);
     ui.setParentWindow(&mainWindow);

@@ -89,7 +89,7 @@ void placeMainWindow(Editor& editor)
     const int height = kept && s.WindowHeight >= SmallestStoredWindowSide ? s.WindowHeight : current.height;
     const int width = kept && s.WindowWidth >= SmallestStoredWindowSide ? s.WindowWidth : current.width;
     const WindowGeometry centred = centredGeometry(editor.frame, height, width);
-    StoreWindowGeometry(s, {kept && s.WindowTop != 0 ? s.WindowTop : centred.top,
+    storeWindowGeometry(s, {kept && s.WindowTop != 0 ? s.WindowTop : centred.top,
                             kept && s.WindowLeft != 0 ? s.WindowLeft : centred.left, height, width});
     editor.frame.setMainWindowGeometry(storedWindowGeometry(s));
     if (!kept)
@@ -199,7 +199,7 @@ void showFirstWindow(Editor& editor, DocumentWindow& window)
     state.documents.slot(window.slot()).changed = false;
     SetChangeState(editor, ChangeState::Unchanged);
     LayoutBars(editor);
-    state.urls.nextSlot = FirstFreeUrlSlot(state.urls.saved);
+    state.urls.nextSlot = firstFreeUrlSlot(state.urls.saved);
     if (state.settings.MaximizePad)
         window.view().maximize();
 }
@@ -233,8 +233,8 @@ void RunStartup(Editor& editor, const QString& commandLineFile)
     ProgramState& state = editor.state;
     resetProgramValues(state);
     if (!state.paths.ShippedDataFolder.isEmpty())
-        CopyShippedData(state.paths.ShippedDataFolder, state.paths.ProgramFolder);
-    CheckVersionRecord(state.paths, editor.ui);
+        copyShippedData(state.paths.ShippedDataFolder, state.paths.ProgramFolder);
+    checkVersionRecord(state.paths, editor.ui);
     loadSettingsOverDefaults(editor);
     placeMainWindow(editor);
     placeBars(editor);
@@ -253,7 +253,7 @@ void RunShutdown(Editor& editor)
     SaveSettings(state);
     state.frame.setTabCaptions({QString()});
     if (state.settings.SaveWindowSettings) {
-        StoreWindowGeometry(state.settings, editor.frame.mainWindowGeometry());
+        storeWindowGeometry(state.settings, editor.frame.mainWindowGeometry());
         SaveSettings(state);
     }
     editor.ui.closeHelp();

@@ -17,11 +17,11 @@ void ApplyDefaultSettings(AppSettings& settings, const WindowGeometry& centred)
     defaults.AddonPath = settings.AddonPath;
     defaults.SpareValueA = settings.SpareValueA;
     defaults.SpareValueB = settings.SpareValueB;
-    StoreWindowGeometry(defaults, centred);
+    storeWindowGeometry(defaults, centred);
     settings = defaults;
 }
 
-void StoreWindowGeometry(AppSettings& settings, const WindowGeometry& geometry)
+void storeWindowGeometry(AppSettings& settings, const WindowGeometry& geometry)
 {
     const auto toInt16 = [](int twips) {
         return std::clamp(twips, int(std::numeric_limits<qint16>::min()), int(std::numeric_limits<qint16>::max()));

@@ -100,7 +100,7 @@ void ApplyDefaultSettings(AppSettings& settings, const WindowGeometry& centred);
 
 // The settings file keeps the window geometry in 16-bit numbers, which a large screen's twips
 // exceed: each value is held to that range, so that the file can always be read back.
-void StoreWindowGeometry(AppSettings& settings, const WindowGeometry& geometry);
+void storeWindowGeometry(AppSettings& settings, const WindowGeometry& geometry);
 WindowGeometry storedWindowGeometry(const AppSettings& settings);
 
 // The editor font rules: a size outside 6..100 becomes 10.

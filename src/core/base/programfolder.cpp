@@ -7,7 +7,7 @@
 
 namespace qhtml {
 
-QString DetermineProgramFolder()
+QString determineProgramFolder()
 {
     QString folder = qEnvironmentVariable("QHTML_HOME");
     if (folder.isEmpty())

@@ -50,13 +50,13 @@ void RebuildRecentMenus(Editor& editor)
     editor.state.frame.setRecentFiles(storedRecentFiles(store, RecentLimit));
 }
 
-QString RecentFrameCaption(int i, const QString& path)
+QString recentFrameCaption(int i, const QString& path)
 {
     const QString number = QString::number(i + 1);
     return u'&' + number + (number.size() == 1 ? QStringLiteral("  ") : QStringLiteral(" ")) + path;
 }
 
-QString RecentDocumentCaption(int i, const QString& path)
+QString recentDocumentCaption(int i, const QString& path)
 {
     return u'&' + QString::number(i + 1) + u' ' + path;
 }

@@ -19,7 +19,7 @@ void RebuildRecentMenus(Editor& editor);
 
 // The captions of the recent-file items (i from 0): "&1  path" in the main window's own menu,
 // "&1 path" in a document window's "&Recent Files" submenu.
-QString RecentFrameCaption(int i, const QString& path);
-QString RecentDocumentCaption(int i, const QString& path);
+QString recentFrameCaption(int i, const QString& path);
+QString recentDocumentCaption(int i, const QString& path);
 
 } // namespace qhtml

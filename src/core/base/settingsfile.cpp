@@ -245,7 +245,7 @@ bool SaveSettings(ProgramState& state)
     visitSettingsLines(s, writer);
     writer.lines << EndMarker;
     const bool saved = writeDataLines(settingsFilePath(state), writer.lines);
-    WriteUrlList(state.urls.saved, state.paths.ProgramFolder);
+    writeUrlList(state.urls.saved, state.paths.ProgramFolder);
     return saved;
 }
 

@@ -7,14 +7,14 @@
 
 namespace qhtml {
 
-QString DetermineShippedDataFolder(const QString& executableFolder)
+QString determineShippedDataFolder(const QString& executableFolder)
 {
     const QString installed = QDir::cleanPath(QStringLiteral(QHTML_INSTALL_DATA_DIR));
     const QString besideExecutable = QDir::cleanPath(executableFolder + QStringLiteral("/../share/quorbel-html"));
     return besideExecutable == installed ? installed : QDir::cleanPath(QStringLiteral(QHTML_SOURCE_DATA_DIR));
 }
 
-void CopyShippedData(const QString& shippedFolder, const QString& programFolder)
+void copyShippedData(const QString& shippedFolder, const QString& programFolder)
 {
     const QDir source(shippedFolder);
     const QDir target(programFolder);

@@ -6,10 +6,10 @@ namespace qhtml {
 
 // The folder of the files the program ships (templates, tag reference, help): the installed one
 // when the program runs from its installed place, else the project's data folder of the build tree.
-QString DetermineShippedDataFolder(const QString& executableFolder);
+QString determineShippedDataFolder(const QString& executableFolder);
 
 // Copies every file of the shipped folder, subfolders included, that the program folder lacks.
 // A file already there is the user's and is never replaced.
-void CopyShippedData(const QString& shippedFolder, const QString& programFolder);
+void copyShippedData(const QString& shippedFolder, const QString& programFolder);
 
 } // namespace qhtml

@@ -8,7 +8,7 @@
 
 namespace qhtml {
 
-void setUndoControls(Editor& editor, bool enabled)
+void SetUndoControls(Editor& editor, bool enabled)
 {
     editor.state.frame.setButtonEnabled(ButtonKey::Undo, enabled);
     if (DocumentWindow* window = ActiveWindow(editor))
@@ -36,7 +36,7 @@ void TakeSnapshot(Editor& editor)
     PaneSnapshot snapshot = snapshotOf(window->visiblePane());
     if (stack.count() >= 2 && stack.newest().text == snapshot.text)
         return;
-    setUndoControls(editor, true);
+    SetUndoControls(editor, true);
     window->setRedoItemEnabled(false);
     stack.push(std::move(snapshot));
 }
@@ -45,7 +45,7 @@ void EmptyUndo(Editor& editor, DocumentWindow& window)
 {
     window.undoStack().clear();
     if (ActiveWindow(editor) == &window)
-        setUndoControls(editor, false);
+        SetUndoControls(editor, false);
     else
         window.setUndoItemEnabled(false);
 }

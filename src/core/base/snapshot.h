@@ -15,7 +15,7 @@ void TakeSnapshot(Editor& editor);
 void EmptyUndo(Editor& editor, DocumentWindow& window);
 
 // The toolbar's Undo button and the active window's Undo item, on or off together.
-void setUndoControls(Editor& editor, bool enabled);
+void SetUndoControls(Editor& editor, bool enabled);
 PaneSnapshot snapshotOf(const EditPane& pane);
 void restoreSnapshot(EditPane& pane, const PaneSnapshot& snapshot);
 

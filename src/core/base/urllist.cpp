@@ -27,7 +27,7 @@ void LoadUrlList(SavedUrlList& list, const QString& programFolder)
         writeDataLines(path, {});
 }
 
-bool WriteUrlList(const SavedUrlList& list, const QString& programFolder)
+bool writeUrlList(const SavedUrlList& list, const QString& programFolder)
 {
     QStringList lines;
     for (const SavedUrl& slot : list)
@@ -35,7 +35,7 @@ bool WriteUrlList(const SavedUrlList& list, const QString& programFolder)
     return writeDataLines(programFolder + UrlListFileName, lines);
 }
 
-int FirstFreeUrlSlot(const SavedUrlList& list)
+int firstFreeUrlSlot(const SavedUrlList& list)
 {
     const auto free = std::find_if(list.begin(), list.end(), [](const SavedUrl& slot) { return slot.Url.isEmpty(); });
     return free == list.end() ? 0 : int(free - list.begin());

@@ -26,9 +26,9 @@ using SavedUrlList = std::array<SavedUrl, UrlListLast + 1>;
 void LoadUrlList(SavedUrlList& list, const QString& programFolder);
 
 // Writes every slot to Elinks.dat. False when the file could not be written.
-bool WriteUrlList(const SavedUrlList& list, const QString& programFolder);
+bool writeUrlList(const SavedUrlList& list, const QString& programFolder);
 
 // The first free slot, or 0 when every slot is taken.
-int FirstFreeUrlSlot(const SavedUrlList& list);
+int firstFreeUrlSlot(const SavedUrlList& list);
 
 } // namespace qhtml

@@ -11,7 +11,7 @@ QString versionStampOf(int major, int minor, int patch)
     return QStringLiteral("Beta %1.%2 r%3").arg(major).arg(minor).arg(patch);
 }
 
-void CheckVersionRecord(ProgramPaths& paths, Ui& ui)
+void checkVersionRecord(ProgramPaths& paths, Ui& ui)
 {
     paths.VersionStamp = versionStampOf(QHTML_VERSION_MAJOR, QHTML_VERSION_MINOR, QHTML_VERSION_PATCH);
     UserStore store;

@@ -16,6 +16,6 @@ QString versionStampOf(int major, int minor, int patch);
 // Compares the running version's stamp with the one the user store keeps and stores it: a
 // different stored stamp is an upgrade and is greeted. The first run of a version is one with no
 // stamp stored or a different one.
-void CheckVersionRecord(ProgramPaths& paths, Ui& ui);
+void checkVersionRecord(ProgramPaths& paths, Ui& ui);
 
 } // namespace qhtml

@@ -129,7 +129,7 @@ void quotePass(const QString& text, int rangeStart, int lastOpener, Painter& pai
 
 } // namespace
 
-std::vector<ColourRun> ColourRuns(const QString& text, int rangeStart, int rangeEnd, const ColourScheme& scheme)
+std::vector<ColourRun> colourRuns(const QString& text, int rangeStart, int rangeEnd, const ColourScheme& scheme)
 {
     rangeEnd = std::clamp(rangeEnd, 0, int(text.size()));
     rangeStart = std::clamp(rangeStart, 0, rangeEnd);

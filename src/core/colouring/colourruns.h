@@ -28,6 +28,6 @@ struct ColourScheme
 // or an error (another "<" comes before its ">"), and then each pair of double quotes is a quoted
 // value. The range's last character never opens a tag or a quoted value; a tag that opens in the
 // range is painted through its ">" even beyond the range.
-std::vector<ColourRun> ColourRuns(const QString& text, int rangeStart, int rangeEnd, const ColourScheme& scheme);
+std::vector<ColourRun> colourRuns(const QString& text, int rangeStart, int rangeEnd, const ColourScheme& scheme);
 
 } // namespace qhtml

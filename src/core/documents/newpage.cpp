@@ -38,7 +38,7 @@ QString MakerHomePage()
     return QStringLiteral(QHTML_MAKER_HOME_PAGE);
 }
 
-QString BuiltInSkeleton(const QString& shortDate)
+QString builtInSkeleton(const QString& shortDate)
 {
     const QStringList lines = {
         QStringLiteral("<html>"),
@@ -55,7 +55,7 @@ QString BuiltInSkeleton(const QString& shortDate)
     return lines.join(LineEnd) + LineEnd;
 }
 
-int CaretAfterBody(const QString& page, int orElse)
+int caretAfterBody(const QString& page, int orElse)
 {
     const qsizetype last = page.lastIndexOf(BodyTag, -1, Qt::CaseInsensitive);
     return last < 0 ? orElse : int(last + BodyTag.size() + LineEnd.size());
@@ -70,8 +70,8 @@ QString NewPageSkeleton(Editor& editor, const QString& shortDate)
     }
     QString page = readTemplate(state.paths.ProgramFolder + TemplateFile);
     if (page.isEmpty())
-        page = BuiltInSkeleton(shortDate);
-    state.documents.NewPageCaret = CaretAfterBody(page, DefaultNewPageCaret);
+        page = builtInSkeleton(shortDate);
+    state.documents.NewPageCaret = caretAfterBody(page, DefaultNewPageCaret);
     return page;
 }
 

@@ -10,11 +10,11 @@ struct Editor;
 QString MakerHomePage();
 
 // The nine lines a new page starts from when there is no page template.
-QString BuiltInSkeleton(const QString& shortDate);
+QString builtInSkeleton(const QString& shortDate);
 
 // Where the caret goes in a new page: after the last "<body>" (any letter case) and the line end
 // that follows it; orElse when there is none.
-int CaretAfterBody(const QString& page, int orElse);
+int caretAfterBody(const QString& page, int orElse);
 
 // The new page for the window made at start-up: the page template, else the built-in skeleton;
 // empty when LoadBlankPage is "True". Sets NewPageCaret.

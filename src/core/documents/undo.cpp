@@ -19,7 +19,7 @@ void UndoLast(Editor& editor)
     pane.setFocus();
     UndoStack& stack = window->undoStack();
     if (stack.isEmpty()) {
-        setUndoControls(editor, false);
+        SetUndoControls(editor, false);
         return;
     }
     window->redoBuffer() = snapshotOf(pane);
@@ -29,7 +29,7 @@ void UndoLast(Editor& editor)
     window->setRedoItemEnabled(true);
     pane.setFocus();
     if (stack.isEmpty())
-        setUndoControls(editor, false);
+        SetUndoControls(editor, false);
 }
 
 void RedoLast(Editor& editor)

@@ -21,7 +21,7 @@ QPoint PaletteAnchor(const QRect& button)
     return {button.left() + AnchorOffsetX, button.top() + button.height()};
 }
 
-QPoint FitPalette(QPoint anchor, QSize palette, const WindowGeometry& mainWindow, QSize screen)
+QPoint fitPalette(QPoint anchor, QSize palette, const WindowGeometry& mainWindow, QSize screen)
 {
     int x = anchor.x();
     int y = anchor.y();
@@ -39,7 +39,7 @@ QPoint PlacePalette(Editor& editor, const QRect& button, QSize palette)
 {
     TakeSnapshot(editor);
     const WindowGeometry mainWindow = editor.frame.mainWindowGeometry();
-    return FitPalette(PaletteAnchor(button), palette, mainWindow, editor.frame.screenSize());
+    return fitPalette(PaletteAnchor(button), palette, mainWindow, editor.frame.screenSize());
 }
 
 } // namespace qhtml

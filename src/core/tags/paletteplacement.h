@@ -19,7 +19,7 @@ QPoint PaletteAnchor(const QRect& button);
 // Fits a palette opening at the anchor: upwards when it would pass the main window's bottom, never
 // past the screen's bottom nor above its top, and shifted left to end at the main window's right
 // edge when it would pass it.
-QPoint FitPalette(QPoint anchor, QSize palette, const WindowGeometry& mainWindow, QSize screen);
+QPoint fitPalette(QPoint anchor, QSize palette, const WindowGeometry& mainWindow, QSize screen);
 
 // A palette button was pressed: takes the undo snapshot that the palette's entries rely on and
 // gives the palette's top left on screen, for the main window and screen as they are now.

@@ -120,7 +120,7 @@ void MainMenus::fillRecentFiles(QMenu& menu, QAction* end, bool frameCaptions)
     const QStringList& files = m_editor.state.frame.recentFiles();
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files.at(i);
-        const QString caption = frameCaptions ? RecentFrameCaption(i, shownText(path)) : RecentDocumentCaption(i, shownText(path));
+        const QString caption = frameCaptions ? recentFrameCaption(i, shownText(path)) : recentDocumentCaption(i, shownText(path));
         auto* item = new QAction(caption, &menu);
         item->setProperty(ListItemProperty, true);
         connect(item, &QAction::triggered, this, [this, path] { OpenRecentFile(m_editor, path); });

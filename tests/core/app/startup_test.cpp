@@ -229,7 +229,7 @@ TEST_F(Startup, TheMainWindowTakesTheStoredPlaceOnlyWhenItIsKept)
         SCOPED_TRACE(c.name);
         TestEditor fresh;
         fresh.state.settings.SaveWindowSettings = c.saveWindowSettings;
-        StoreWindowGeometry(fresh.state.settings, c.stored);
+        storeWindowGeometry(fresh.state.settings, c.stored);
         SaveSettings(fresh.state);
         RunStartup(fresh.editor, QString());
         EXPECT_EQ(fresh.frame.geometry.top, c.expected.top);

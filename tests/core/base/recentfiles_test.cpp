@@ -70,9 +70,9 @@ TEST_F(RecentFiles, OpeningFromTheListKeepsItsOrder)
 
 TEST_F(RecentFiles, CaptionsNumberTheEntries)
 {
-    EXPECT_EQ(RecentFrameCaption(0, QStringLiteral("/web/index.htm")), QStringLiteral("&1  /web/index.htm"));
-    EXPECT_EQ(RecentFrameCaption(9, QStringLiteral("/web/index.htm")), QStringLiteral("&10 /web/index.htm"));
-    EXPECT_EQ(RecentDocumentCaption(0, QStringLiteral("/web/index.htm")), QStringLiteral("&1 /web/index.htm"));
+    EXPECT_EQ(recentFrameCaption(0, QStringLiteral("/web/index.htm")), QStringLiteral("&1  /web/index.htm"));
+    EXPECT_EQ(recentFrameCaption(9, QStringLiteral("/web/index.htm")), QStringLiteral("&10 /web/index.htm"));
+    EXPECT_EQ(recentDocumentCaption(0, QStringLiteral("/web/index.htm")), QStringLiteral("&1 /web/index.htm"));
 }
 
 } // namespace

@@ -20,7 +20,7 @@ TEST(ShippedData, OnlyMissingFilesAreCopiedAndTheUsersCopiesStay)
     const QString folder = home.programFolder();
     TestHome::write(folder + QStringLiteral("standard.tpl"), "the user's template");
 
-    CopyShippedData(shipped, folder);
+    copyShippedData(shipped, folder);
     EXPECT_EQ(TestHome::read(folder + QStringLiteral("tags.dat")), QByteArray("shipped tags"));
     EXPECT_EQ(TestHome::read(folder + QStringLiteral("help/index.htm")), QByteArray("help"));
     EXPECT_EQ(TestHome::read(folder + QStringLiteral("standard.tpl")), QByteArray("the user's template"));
@@ -29,15 +29,15 @@ TEST(ShippedData, OnlyMissingFilesAreCopiedAndTheUsersCopiesStay)
 TEST(ShippedData, AMissingShippedFolderCopiesNothing)
 {
     TestHome home;
-    CopyShippedData(home.path(QStringLiteral("nowhere")), home.programFolder());
+    copyShippedData(home.path(QStringLiteral("nowhere")), home.programFolder());
     EXPECT_TRUE(QDir(home.programFolder()).isEmpty());
 }
 
 TEST(ShippedData, TheInstalledFolderServesOnlyTheInstalledProgram)
 {
     const QString installed = QStringLiteral(QHTML_INSTALL_DATA_DIR);
-    EXPECT_EQ(DetermineShippedDataFolder(installed + QStringLiteral("/../../bin")), QDir::cleanPath(installed));
-    EXPECT_EQ(DetermineShippedDataFolder(QStringLiteral("/home/ann/src/qhtml/build/src")),
+    EXPECT_EQ(determineShippedDataFolder(installed + QStringLiteral("/../../bin")), QDir::cleanPath(installed));
+    EXPECT_EQ(determineShippedDataFolder(QStringLiteral("/home/ann/src/qhtml/build/src")),
               QDir::cleanPath(QStringLiteral(QHTML_SOURCE_DATA_DIR)));
 }
 

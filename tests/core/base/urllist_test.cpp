@@ -24,7 +24,7 @@ TEST_F(UrlList, IsWrittenAsTwoLinesPerSlotAndReadBack)
     list[0] = {QStringLiteral("http://example.org/"), QStringLiteral("Home, sweet ( home )")};
     list[2] = {QStringLiteral(" index.htm "), QString()};
     list[UrlListLast] = {QStringLiteral("file:///home/ann/web/Änne.htm"), QStringLiteral("last")};
-    ASSERT_TRUE(WriteUrlList(list, home.programFolder()));
+    ASSERT_TRUE(writeUrlList(list, home.programFolder()));
 
     QByteArray expected = "http://example.org/\r\nHome, sweet ( home )\r\n\r\n\r\n index.htm \r\n\r\n";
     for (int slot = 3; slot < UrlListLast; ++slot)
@@ -74,13 +74,13 @@ TEST_F(UrlList, AMissingFileIsCreatedEmpty)
 TEST_F(UrlList, TheFirstFreeSlotIsTheFirstEmptyUrlOrNone)
 {
     SavedUrlList list;
-    EXPECT_EQ(FirstFreeUrlSlot(list), 0);
+    EXPECT_EQ(firstFreeUrlSlot(list), 0);
     list[0].Url = list[1].Url = QStringLiteral("a.htm");
     list[3].Url = QStringLiteral("b.htm");
-    EXPECT_EQ(FirstFreeUrlSlot(list), 2);
+    EXPECT_EQ(firstFreeUrlSlot(list), 2);
     for (SavedUrl& slot : list)
         slot.Url = QStringLiteral("c.htm");
-    EXPECT_EQ(FirstFreeUrlSlot(list), 0);
+    EXPECT_EQ(firstFreeUrlSlot(list), 0);
 }
 
 } // namespace

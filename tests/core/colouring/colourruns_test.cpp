@@ -85,10 +85,10 @@ TEST(ColourView, ColouringIsNotEditing)
 TEST(ColourView, TheRunsCoverTheRangeInOrderAndJoinNeighbours)
 {
     const ColourScheme scheme{1, 2, 3, 4, 5};
-    EXPECT_EQ(ColourRuns(QStringLiteral("ab<i>cd"), 0, 7, scheme),
+    EXPECT_EQ(colourRuns(QStringLiteral("ab<i>cd"), 0, 7, scheme),
               (std::vector<ColourRun>{{0, 2, 4}, {2, 3, 1}, {5, 2, 4}}));
     // A tag opened inside a selection is painted through its ">" beyond it.
-    EXPECT_EQ(ColourRuns(QStringLiteral("x<abc>y"), 0, 3, scheme), (std::vector<ColourRun>{{0, 1, 4}, {1, 5, 1}}));
+    EXPECT_EQ(colourRuns(QStringLiteral("x<abc>y"), 0, 3, scheme), (std::vector<ColourRun>{{0, 1, 4}, {1, 5, 1}}));
 }
 
 } // namespace

@@ -42,7 +42,7 @@ TEST(PalettePlacement, APaletteStaysInsideTheMainWindowAndOnTheScreen)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FitPalette(c.anchor, c.palette, c.mainWindow, c.screen), c.placed);
+        EXPECT_EQ(fitPalette(c.anchor, c.palette, c.mainWindow, c.screen), c.placed);
     }
 }
 
