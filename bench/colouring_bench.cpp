@@ -2,9 +2,8 @@
 #include "core/colouring/colourruns.h"
 #include "ui/documents/panewidget.h"
 #include "ui/documents/qteditpane.h"
+#include "offscreenmain.h"
 #include "samplepage.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -41,10 +40,5 @@ BENCHMARK(PaintRunsIntoPane)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

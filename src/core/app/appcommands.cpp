@@ -10,6 +10,7 @@
 #include "core/colouring/colouringcommands.h"
 #include "core/documents/documentcommands.h"
 #include "core/tags/tagcommands.h"
+#include "core/transforms/transformcommands.h"
 #include "core/wizards/wizardcommands.h"
 
 namespace qhtml {
@@ -39,6 +40,7 @@ CommandTable allCommands()
     AddColouringCommands(commands);
     AddTagCommands(commands);
     AddWizardCommands(commands);
+    AddTransformCommands(commands);
     AddAppCommands(commands);
     return commands;
 }

@@ -22,6 +22,8 @@ inline const QString FrameExit = QStringLiteral("frameexit");
 // Edit
 inline const QString Undo = QStringLiteral("editundo");
 inline const QString Redo = QStringLiteral("editredo");
+inline const QString UppercaseSelection = QStringLiteral("caps");
+inline const QString LowercaseSelection = QStringLiteral("lower");
 // View
 inline const QString Toolbar = QStringLiteral("viewtoolbar");
 inline const QString ColourView = QStringLiteral("cltesx");
@@ -37,6 +39,24 @@ inline const QString FontWizard = QStringLiteral("fontwiz");
 inline const QString LinkWizard = QStringLiteral("linkwiz");
 inline const QString ListWizard = QStringLiteral("listwiz");
 inline const QString RuleWizard = QStringLiteral("hrwiz");
+// Tools, "All of document"
+inline const QString CompactDocument = QStringLiteral("cmpdoc");
+inline const QString FormatAllHtml = QStringLiteral("formh");
+inline const QString UppercaseAllHtml = QStringLiteral("Caphtm");
+inline const QString LowercaseAllHtml = QStringLiteral("lweb");
+inline const QString RemoveSwearWords = QStringLiteral("swer");
+// Tools, "&Selected Text"
+inline const QString StripHtml = QStringLiteral("remove");
+inline const QString SortSelectedLines = QStringLiteral("sotsts");
+inline const QString RemoveCarriageReturns = QStringLiteral("rcr");
+inline const QString AddCarriageReturns = QStringLiteral("acr");
+inline const QString AddLineBreaks = QStringLiteral("albal");
+inline const QString ConvertBackslashes = QStringLiteral("cnvrtty");
+// Tools, "&Special Text"
+inline const QString BigFirstLetter = QStringLiteral("bfl");
+inline const QString AllBigFirstLetter = QStringLiteral("abfl");
+inline const QString WaveLetters = QStringLiteral("wave");
+inline const QString BlinkingText = QStringLiteral("blnk");
 // Window
 inline const QString Cascade = QStringLiteral("windowcascade");
 inline const QString TileHorizontal = QStringLiteral("windowtilehorizontal");
@@ -49,6 +69,11 @@ inline const QString MinimizeAll = QStringLiteral("windowminimizeall");
 inline const QString HelpContents = QStringLiteral("helpcontents");
 inline const QString FrameHelpContents = QStringLiteral("framehelpcontents");
 inline const QString About = QStringLiteral("helpabout");
+// The pane's pop-up menu, "&Special": the twins of Tools > "&Selected Text" items
+inline const QString PopupStripHtml = QStringLiteral("popstriphtml");
+inline const QString PopupSort = QStringLiteral("popsort");
+inline const QString PopupAddLineBreaks = QStringLiteral("popaddlinebreaks");
+inline const QString PopupConvertBackslashes = QStringLiteral("popconvertslashes");
 } // namespace CommandKey
 
 } // namespace qhtml

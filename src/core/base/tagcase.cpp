@@ -6,6 +6,22 @@
 
 namespace qhtml {
 
+namespace {
+
+// Only ASCII letters change case inside a tag: tag and attribute names are ASCII, and a letter of
+// another script in an unquoted value stays as the author wrote it.
+QChar foldAscii(QChar c, bool upper)
+{
+    const char16_t u = c.unicode();
+    if (upper && u >= u'a' && u <= u'z')
+        return QChar(char16_t(u - u'a' + u'A'));
+    if (!upper && u >= u'A' && u <= u'Z')
+        return QChar(char16_t(u - u'A' + u'a'));
+    return c;
+}
+
+} // namespace
+
 QString foldWhole(const QString& text, bool upper)
 {
     return upper ? text.toUpper() : text.toLower();
@@ -26,7 +42,7 @@ QString foldTagCase(const QString& text, bool upper)
             state = State::InTag;
         else if (c == u'>')
             state = State::Outside;
-        result += state == State::InTag ? (upper ? c.toUpper() : c.toLower()) : c;
+        result += state == State::InTag ? foldAscii(c, upper) : c;
     }
     return result;
 }

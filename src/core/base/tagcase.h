@@ -9,8 +9,10 @@ struct Editor;
 // The whole text in the tag case: upper case when upper is set, else lower case.
 QString foldWhole(const QString& text, bool upper);
 
-// Folds the tag parts of text to the tag case: element and attribute names inside "<" ... ">",
-// never the text between tags nor a double-quoted value.
+// Folds the tag parts of text to the tag case: the ASCII letters inside "<" ... ">" (element and
+// attribute names, unquoted values), never the text between tags nor a double-quoted value. A "<"
+// starts a tag and a ">" ends it wherever they stand, also inside quotes. This is the tag case
+// conversion every command uses, on inserted tags and on whole documents alike.
 QString foldTagCase(const QString& text, bool upper);
 
 // Takes a snapshot, folds the tag parts of TagPair to the tag case and remembers it as the last

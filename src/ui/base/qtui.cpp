@@ -41,6 +41,8 @@ QMessageBox::Icon iconOf(MessageIcon icon)
 QMessageBox::StandardButtons buttonsOf(MessageButtons buttons)
 {
     switch (buttons) {
+    case MessageButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
     case MessageButtons::YesNo:
         return QMessageBox::Yes | QMessageBox::No;
     case MessageButtons::YesNoCancel:

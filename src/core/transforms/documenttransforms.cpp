@@ -1,0 +1,75 @@
+#include "core/transforms/documenttransforms.h"
+
+#include "core/base/lineends.h"
+#include "core/base/tagcase.h"
+
+namespace qhtml {
+
+namespace {
+
+QString blanks(int count)
+{
+    return QString(count, u' ');
+}
+
+// The indent row whose prefix the text at position starts with, or nullptr.
+const IndentRow* indentAt(const QString& text, qsizetype position)
+{
+    const QStringView rest = QStringView(text).mid(position);
+    for (const IndentRow& row : FormatIndents()) {
+        if (rest.startsWith(row.prefix, Qt::CaseInsensitive))
+            return &row;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const std::vector<IndentRow>& FormatIndents()
+{
+    static const std::vector<IndentRow> rows{
+        {QStringLiteral("<LI"), blanks(10)},
+        {QStringLiteral("<IMG"), blanks(2)},
+        {QStringLiteral("<TR"), blanks(8)},
+        {QStringLiteral("<TITLE"), QStringLiteral("<!-- **** Title Of Document **** --!>") + LineEnd + blanks(10)},
+        {QStringLiteral("</TR"), blanks(8)},
+        {QStringLiteral("<TD"), blanks(12)},
+        {QStringLiteral("<TABLE"), blanks(4)},
+        {QStringLiteral("</TABLE"), blanks(4)},
+        {QStringLiteral("<BODY"), blanks(4)},
+    };
+    return rows;
+}
+
+QString indentedHtml(const QString& text)
+{
+    QString result;
+    result.reserve(text.size() + text.size() / 4);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'<') {
+            if (const IndentRow* row = indentAt(text, i))
+                result += row->before;
+        }
+        if (c != u'\t')
+            result += c;
+        if (c == u'>' && i + 1 < text.size() && text.at(i + 1) == u'<')
+            result += LineEnd;
+    }
+    return result;
+}
+
+QString formattedHtml(const QString& text)
+{
+    return indentedHtml(foldTagCase(text, true));
+}
+
+QString withoutLineBreaks(const QString& text)
+{
+    QString result = text;
+    result.remove(u'\r');
+    result.remove(u'\n');
+    return result;
+}
+
+} // namespace qhtml

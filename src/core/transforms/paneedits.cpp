@@ -1,0 +1,50 @@
+#include "core/transforms/paneedits.h"
+
+#include "core/base/activepane.h"
+#include "core/base/editor.h"
+#include "core/base/editpane.h"
+#include "core/base/snapshot.h"
+#include "core/base/ui.h"
+
+namespace qhtml {
+
+EditPane* snapshotActivePane(Editor& editor)
+{
+    EditPane* pane = ActivePane(editor);
+    if (pane)
+        TakeSnapshot(editor);
+    return pane;
+}
+
+bool requireSelection(Editor& editor, const EditPane& pane)
+{
+    if (pane.selLength() > 0)
+        return true;
+    editor.ui.message(EmptySelectionMessage, MessageIcon::Information, MessageButtons::Ok, EmptySelectionCaption);
+    return false;
+}
+
+void rewriteSelection(Editor& editor, EditPane& pane, SelectionTransform transform)
+{
+    if (!requireSelection(editor, pane))
+        return;
+    BusyCursor busy(editor.ui);
+    pane.setSelText(transform(pane.selText()));
+}
+
+void rewriteActiveSelection(Editor& editor, SelectionTransform transform)
+{
+    if (EditPane* pane = snapshotActivePane(editor))
+        rewriteSelection(editor, *pane, transform);
+}
+
+bool replaceWholeText(EditPane& pane, const QString& text)
+{
+    const int caret = pane.selStart();
+    if (pane.text() != text)
+        pane.setText(text);
+    pane.setSelStart(caret);
+    return pane.text() == text;
+}
+
+} // namespace qhtml

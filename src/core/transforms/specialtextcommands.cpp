@@ -1,0 +1,64 @@
+#include "core/transforms/specialtextcommands.h"
+
+#include "core/base/activepane.h"
+#include "core/base/editor.h"
+#include "core/base/editpane.h"
+#include "core/base/programstate.h"
+#include "core/base/snapshot.h"
+#include "core/base/ui.h"
+#include "core/tags/tagprimitives.h"
+#include "core/transforms/paneedits.h"
+#include "core/transforms/specialtext.h"
+
+namespace qhtml {
+
+namespace {
+
+// Puts generated text in place of the selection in the tag case, as a wizard's result goes in.
+void insertInTagCase(Editor& editor, const QString& text)
+{
+    editor.state.tags.tagPair = {text, QString()};
+    InsertWizardResult(editor);
+}
+
+} // namespace
+
+void BigFirstLetter(Editor& editor)
+{
+    EditPane* pane = snapshotActivePane(editor);
+    if (!pane)
+        return;
+    if (requireSelection(editor, *pane))
+        pane->setSelText(bigFirstLetter(pane->selText()));
+}
+
+void AllBigFirstLetter(Editor& editor)
+{
+    EditPane* pane = snapshotActivePane(editor);
+    if (!pane)
+        return;
+    if (!requireSelection(editor, *pane) || pane->selLength() > SpecialTextLimit)
+        return;
+    insertInTagCase(editor, allBigFirstLetters(pane->selText()));
+}
+
+void WaveLetters(Editor& editor)
+{
+    EditPane* pane = ActivePane(editor);
+    if (!pane || !requireSelection(editor, *pane))
+        return;
+    if (pane->selLength() > SpecialTextLimit) {
+        editor.ui.message(QStringLiteral("Sorry too much text"), MessageIcon::Information, MessageButtons::Ok,
+                          QStringLiteral("Selected Text!"));
+        return;
+    }
+    TakeSnapshot(editor);
+    insertInTagCase(editor, waveLetters(pane->selText()));
+}
+
+void BlinkingText(Editor& editor)
+{
+    WrapSelectionInTag(editor, QStringLiteral("blink"));
+}
+
+} // namespace qhtml
