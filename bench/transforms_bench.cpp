@@ -32,10 +32,12 @@ namespace {
 
 constexpr int FullPage = 30000;
 
-// A page of the sample's kind, its tags in lower case, with words the filter replaces.
+// A page of the sample's kind, exactly length characters long, its tags in lower case, with words
+// the filter replaces.
 QString pageWithSwearing(int length)
 {
-    return foldTagCase(samplePage(length), false).replace(QStringLiteral("steep"), QStringLiteral("crap "));
+    const QString page = samplePage(2 * length).left(length);
+    return foldTagCase(page, false).replace(QStringLiteral("steep"), QStringLiteral("crap "));
 }
 
 void runRewrite(benchmark::State& state, const std::function<QString(const QString&)>& rewrite)

@@ -3,6 +3,8 @@
 #include "core/base/lineends.h"
 #include "core/base/tagcase.h"
 
+#include <algorithm>
+
 namespace qhtml {
 
 namespace {
@@ -66,9 +68,10 @@ QString formattedHtml(const QString& text)
 
 QString withoutLineBreaks(const QString& text)
 {
-    QString result = text;
-    result.remove(u'\r');
-    result.remove(u'\n');
+    QString result(text.size(), Qt::Uninitialized);
+    QChar* end = std::copy_if(text.cbegin(), text.cend(), result.data(),
+                              [](QChar c) { return c != u'\r' && c != u'\n'; });
+    result.truncate(end - result.constData());
     return result;
 }
 

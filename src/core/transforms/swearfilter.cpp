@@ -16,12 +16,26 @@ const QStringList& SwearWords()
 
 namespace {
 
-// The listed word text has at position, or nullptr.
+// The case-folded first letter of each listed word, in the list's order.
+const QString& firstLetters()
+{
+    static const QString letters = [] {
+        QString folded;
+        for (const QString& word : SwearWords())
+            folded += word.front().toCaseFolded();
+        return folded;
+    }();
+    return letters;
+}
+
+// The listed word text starts with, or nullptr.
 const QString* swearWordAt(QStringView text)
 {
-    for (const QString& word : SwearWords()) {
-        if (text.startsWith(word, Qt::CaseInsensitive))
-            return &word;
+    const QChar first = text.front().toCaseFolded();
+    const QString& letters = firstLetters();
+    for (qsizetype k = letters.indexOf(first); k >= 0; k = letters.indexOf(first, k + 1)) {
+        if (text.startsWith(SwearWords().at(k), Qt::CaseInsensitive))
+            return &SwearWords().at(k);
     }
     return nullptr;
 }
@@ -34,7 +48,7 @@ QString withoutSwearWords(const QString& text, const QString& replacement)
     result.reserve(text.size());
     const QString replaced = replacement + u' ';
     for (qsizetype i = 0; i < text.size();) {
-        if (const QString* word = text.at(i).isLetter() ? swearWordAt(QStringView(text).mid(i)) : nullptr) {
+        if (const QString* word = swearWordAt(QStringView(text).mid(i))) {
             result += replaced;
             i += word->size();
         } else {
