@@ -8,7 +8,7 @@
 
 namespace qhtml {
 
-EditPane* snapshotActivePane(Editor& editor)
+EditPane* SnapshotActivePane(Editor& editor)
 {
     EditPane* pane = ActivePane(editor);
     if (pane)
@@ -16,7 +16,7 @@ EditPane* snapshotActivePane(Editor& editor)
     return pane;
 }
 
-bool requireSelection(Editor& editor, const EditPane& pane)
+bool RequireSelection(Editor& editor, const EditPane& pane)
 {
     if (pane.selLength() > 0)
         return true;
@@ -24,18 +24,18 @@ bool requireSelection(Editor& editor, const EditPane& pane)
     return false;
 }
 
-void rewriteSelection(Editor& editor, EditPane& pane, SelectionTransform transform)
+void RewriteSelection(Editor& editor, EditPane& pane, SelectionTransform transform)
 {
-    if (!requireSelection(editor, pane))
+    if (!RequireSelection(editor, pane))
         return;
     BusyCursor busy(editor.ui);
     pane.setSelText(transform(pane.selText()));
 }
 
-void rewriteActiveSelection(Editor& editor, SelectionTransform transform)
+void RewriteActiveSelection(Editor& editor, SelectionTransform transform)
 {
-    if (EditPane* pane = snapshotActivePane(editor))
-        rewriteSelection(editor, *pane, transform);
+    if (EditPane* pane = SnapshotActivePane(editor))
+        RewriteSelection(editor, *pane, transform);
 }
 
 bool replaceWholeText(EditPane& pane, const QString& text)

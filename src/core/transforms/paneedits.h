@@ -12,19 +12,19 @@ inline const QString EmptySelectionMessage = QStringLiteral("Only Works With Sel
 inline const QString EmptySelectionCaption = QStringLiteral("No Selected Text!");
 
 // The active pane after an undo snapshot of it, ready for a change; nullptr when no document is open.
-EditPane* snapshotActivePane(Editor& editor);
+EditPane* SnapshotActivePane(Editor& editor);
 
 // True when something is selected; otherwise shows the empty-selection message.
-bool requireSelection(Editor& editor, const EditPane& pane);
+bool RequireSelection(Editor& editor, const EditPane& pane);
 
 // A rewrite of the selected text.
 using SelectionTransform = QString (*)(const QString&);
 
 // Replaces a non-empty selection by its rewrite under the hourglass pointer, the caret after the
 // new text; with nothing selected, shows the empty-selection message and changes nothing.
-void rewriteSelection(Editor& editor, EditPane& pane, SelectionTransform transform);
+void RewriteSelection(Editor& editor, EditPane& pane, SelectionTransform transform);
 // The same on the active pane, after an undo snapshot.
-void rewriteActiveSelection(Editor& editor, SelectionTransform transform);
+void RewriteActiveSelection(Editor& editor, SelectionTransform transform);
 
 // Puts text in place of the pane's whole text (unless it holds it already) and assigns the caret
 // the position it had, not moved for what came or went. False when the pane refused the text

@@ -18,7 +18,7 @@ namespace {
 // follows the full case rules of its script, unlike tags.
 void changeSelectionCase(Editor& editor, bool upper)
 {
-    EditPane* pane = snapshotActivePane(editor);
+    EditPane* pane = SnapshotActivePane(editor);
     if (!pane || pane->selLength() == 0)
         return;
     const QString text = pane->selText();
@@ -29,22 +29,22 @@ void changeSelectionCase(Editor& editor, bool upper)
 
 void StripHtml(Editor& editor)
 {
-    rewriteActiveSelection(editor, withoutTags);
+    RewriteActiveSelection(editor, withoutTags);
 }
 
 void AddCarriageReturns(Editor& editor)
 {
-    rewriteActiveSelection(editor, withBreaksAfterTags);
+    RewriteActiveSelection(editor, withBreaksAfterTags);
 }
 
 void AddLineBreaks(Editor& editor)
 {
-    rewriteActiveSelection(editor, withBreakTagsAtLineEnds);
+    RewriteActiveSelection(editor, withBreakTagsAtLineEnds);
 }
 
 void ConvertBackslashes(Editor& editor)
 {
-    EditPane* pane = snapshotActivePane(editor);
+    EditPane* pane = SnapshotActivePane(editor);
     if (!pane)
         return;
     const int selLength = pane->selLength();
@@ -65,7 +65,7 @@ void LowercaseSelection(Editor& editor)
 
 bool SortSelectedLines(Editor& editor)
 {
-    EditPane* pane = snapshotActivePane(editor);
+    EditPane* pane = SnapshotActivePane(editor);
     if (!pane)
         return false;
     const int selStart = pane->selStart();

@@ -25,19 +25,19 @@ void insertInTagCase(Editor& editor, const QString& text)
 
 void BigFirstLetter(Editor& editor)
 {
-    EditPane* pane = snapshotActivePane(editor);
+    EditPane* pane = SnapshotActivePane(editor);
     if (!pane)
         return;
-    if (requireSelection(editor, *pane))
+    if (RequireSelection(editor, *pane))
         pane->setSelText(bigFirstLetter(pane->selText()));
 }
 
 void AllBigFirstLetter(Editor& editor)
 {
-    EditPane* pane = snapshotActivePane(editor);
+    EditPane* pane = SnapshotActivePane(editor);
     if (!pane)
         return;
-    if (!requireSelection(editor, *pane) || pane->selLength() > SpecialTextLimit)
+    if (!RequireSelection(editor, *pane) || pane->selLength() > SpecialTextLimit)
         return;
     insertInTagCase(editor, allBigFirstLetters(pane->selText()));
 }
@@ -45,7 +45,7 @@ void AllBigFirstLetter(Editor& editor)
 void WaveLetters(Editor& editor)
 {
     EditPane* pane = ActivePane(editor);
-    if (!pane || !requireSelection(editor, *pane))
+    if (!pane || !RequireSelection(editor, *pane))
         return;
     if (pane->selLength() > SpecialTextLimit) {
         editor.ui.message(QStringLiteral("Sorry too much text"), MessageIcon::Information, MessageButtons::Ok,

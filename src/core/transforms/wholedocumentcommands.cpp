@@ -50,7 +50,7 @@ void changeAllHtmlCase(Editor& editor, bool upper)
 
 void ConvertTagCase(Editor& editor, bool upper)
 {
-    EditPane* pane = snapshotActivePane(editor);
+    EditPane* pane = SnapshotActivePane(editor);
     if (!pane)
         return;
     replaceWholeText(*pane, foldTagCase(pane->text(), upper));
@@ -58,12 +58,12 @@ void ConvertTagCase(Editor& editor, bool upper)
 
 void RemoveLineBreaks(Editor& editor)
 {
-    rewriteActiveSelection(editor, withoutLineBreaks);
+    RewriteActiveSelection(editor, withoutLineBreaks);
 }
 
 bool CompactDocument(Editor& editor)
 {
-    EditPane* pane = snapshotActivePane(editor);
+    EditPane* pane = SnapshotActivePane(editor);
     if (!pane)
         return false;
     RefreshColouring(editor);
@@ -73,14 +73,14 @@ bool CompactDocument(Editor& editor)
         return false;
     pane->setSelStart(0);
     pane->setSelLength(pane->length());
-    rewriteSelection(editor, *pane, withoutLineBreaks);
+    RewriteSelection(editor, *pane, withoutLineBreaks);
     pane->setFocus();
     return true;
 }
 
 void FormatAllHtml(Editor& editor)
 {
-    EditPane* pane = snapshotActivePane(editor);
+    EditPane* pane = SnapshotActivePane(editor);
     if (!pane)
         return;
     RefreshColouring(editor);
@@ -103,7 +103,7 @@ void LowercaseAllHtml(Editor& editor)
 
 void RemoveSwearWords(Editor& editor)
 {
-    EditPane* pane = snapshotActivePane(editor);
+    EditPane* pane = SnapshotActivePane(editor);
     if (!pane)
         return;
     const int selStart = pane->selStart();
