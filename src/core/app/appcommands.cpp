@@ -9,6 +9,7 @@
 #include "core/base/programstate.h"
 #include "core/colouring/colouringcommands.h"
 #include "core/documents/documentcommands.h"
+#include "core/managers/managercommands.h"
 #include "core/tags/tagcommands.h"
 #include "core/transforms/transformcommands.h"
 #include "core/wizards/wizardcommands.h"
@@ -41,6 +42,7 @@ CommandTable allCommands()
     AddTagCommands(commands);
     AddWizardCommands(commands);
     AddTransformCommands(commands);
+    AddManagerCommands(commands);
     AddAppCommands(commands);
     return commands;
 }

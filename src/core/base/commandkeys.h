@@ -30,6 +30,7 @@ inline const QString ColourView = QStringLiteral("cltesx");
 inline const QString PlainView = QStringLiteral("Noss");
 // Insert
 inline const QString ColourCode = QStringLiteral("colourcode");
+inline const QString HypertextAnchor = QStringLiteral("hypancor");
 // Wizards
 inline const QString DocumentWizard = QStringLiteral("docwiz");
 inline const QString HomePageWizard = QStringLiteral("homewiz");
@@ -37,6 +38,7 @@ inline const QString TableWizard = QStringLiteral("tablewiz");
 inline const QString FormWizard = QStringLiteral("formwiz");
 inline const QString FontWizard = QStringLiteral("fontwiz");
 inline const QString LinkWizard = QStringLiteral("linkwiz");
+inline const QString UrlWizard = QStringLiteral("urlc");
 inline const QString ListWizard = QStringLiteral("listwiz");
 inline const QString RuleWizard = QStringLiteral("hrwiz");
 // Tools, "All of document"
@@ -57,6 +59,8 @@ inline const QString BigFirstLetter = QStringLiteral("bfl");
 inline const QString AllBigFirstLetter = QStringLiteral("abfl");
 inline const QString WaveLetters = QStringLiteral("wave");
 inline const QString BlinkingText = QStringLiteral("blnk");
+// Tools
+inline const QString UrlManager = QStringLiteral("urlmng");
 // Window
 inline const QString Cascade = QStringLiteral("windowcascade");
 inline const QString TileHorizontal = QStringLiteral("windowtilehorizontal");

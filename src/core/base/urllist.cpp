@@ -2,6 +2,8 @@
 
 #include "core/base/datafile.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace qhtml {
@@ -17,14 +19,21 @@ constexpr int UrlListLineCount = (UrlListLast + 1) * LinesPerSlot;
 void LoadUrlList(SavedUrlList& list, const QString& programFolder)
 {
     const QString path = programFolder + UrlListFileName;
-    const QStringList lines = readDataLines(path).value_or(QStringList());
-    const int read = std::min(int(lines.size()), UrlListLineCount);
+    const std::optional<QStringList> lines = readDataLines(path);
+    if (!lines) {
+        // Only a missing file is made; one that is there but cannot be read is not replaced.
+        if (!QFileInfo::exists(path))
+            writeDataLines(path, {});
+        return;
+    }
+    const int read = std::min(int(lines->size()), UrlListLineCount);
     for (int i = 0; i < read; ++i) {
         SavedUrl& slot = list[i / LinesPerSlot];
-        (i % LinesPerSlot == 0 ? slot.Url : slot.Description) = lines.at(i);
+        (i % LinesPerSlot == 0 ? slot.Url : slot.Description) = lines->at(i);
     }
+    // A short file is written whole again at once, so what it held survives until the next save.
     if (read < UrlListLineCount)
-        writeDataLines(path, {});
+        writeUrlList(list, programFolder);
 }
 
 bool writeUrlList(const SavedUrlList& list, const QString& programFolder)
@@ -33,6 +42,16 @@ bool writeUrlList(const SavedUrlList& list, const QString& programFolder)
     for (const SavedUrl& slot : list)
         lines << slot.Url << slot.Description;
     return writeDataLines(programFolder + UrlListFileName, lines);
+}
+
+QStringList listedUrls(const SavedUrlList& list)
+{
+    QStringList urls;
+    for (const SavedUrl& slot : list) {
+        if (!slot.Url.isEmpty())
+            urls << slot.Url;
+    }
+    return urls;
 }
 
 int firstFreeUrlSlot(const SavedUrlList& list)

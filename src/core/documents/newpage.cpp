@@ -4,6 +4,7 @@
 #include "core/base/editor.h"
 #include "core/base/editpane.h"
 #include "core/base/framecommands.h"
+#include "core/base/homepage.h"
 #include "core/base/lineends.h"
 #include "core/base/programstate.h"
 #include "core/base/snapshot.h"
@@ -32,11 +33,6 @@ QString readTemplate(const QString& path)
 }
 
 } // namespace
-
-QString MakerHomePage()
-{
-    return QStringLiteral(QHTML_MAKER_HOME_PAGE);
-}
 
 QString builtInSkeleton(const QString& shortDate)
 {

@@ -6,9 +6,6 @@ namespace qhtml {
 
 struct Editor;
 
-// The maker's web address, named in new pages; set by the build.
-QString MakerHomePage();
-
 // The nine lines a new page starts from when there is no page template.
 QString builtInSkeleton(const QString& shortDate);
 

@@ -1,6 +1,8 @@
 #include "core/wizards/filebrowse.h"
 
 #include "core/base/appsettings.h"
+#include "core/base/editor.h"
+#include "core/base/programstate.h"
 #include "core/base/ui.h"
 #include "core/wizards/linkpaths.h"
 
@@ -46,6 +48,13 @@ std::optional<BrowsedFile> BrowseForPicture(Ui& ui, const AppSettings& settings)
 std::optional<BrowsedFile> BrowseForSound(Ui& ui, const AppSettings& settings)
 {
     return browse(ui, settings, {SoundTitle, settings.PicturesFolder, QString(), SoundFilter}, LinkKind::PictureLink);
+}
+
+std::optional<QString> BrowsePageLink(Editor& editor, const QString& title)
+{
+    if (const std::optional<BrowsedFile> file = BrowseForPage(editor.ui, editor.state.settings, title))
+        return file->link;
+    return std::nullopt;
 }
 
 } // namespace qhtml

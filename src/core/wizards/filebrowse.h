@@ -8,6 +8,7 @@ namespace qhtml {
 
 class Ui;
 struct AppSettings;
+struct Editor;
 
 // A file chosen with a wizard's Browse button: its absolute path, and the text that goes into
 // the wizard's field (the path through ResolveLinkPath). After a picture, its caller offers the
@@ -30,5 +31,8 @@ inline const QString FileUrlTitle = QStringLiteral("File URL ?");
 std::optional<BrowsedFile> BrowseForPage(Ui& ui, const AppSettings& settings, const QString& title);
 std::optional<BrowsedFile> BrowseForPicture(Ui& ui, const AppSettings& settings);
 std::optional<BrowsedFile> BrowseForSound(Ui& ui, const AppSettings& settings);
+
+// BrowseForPage's link alone, for the fields a page link goes into.
+std::optional<QString> BrowsePageLink(Editor& editor, const QString& title);
 
 } // namespace qhtml

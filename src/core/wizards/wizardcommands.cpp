@@ -6,9 +6,12 @@
 #include "core/base/editor.h"
 #include "core/base/framecommands.h"
 #include "core/base/ui.h"
+#include "core/wizards/anchors.h"
+#include "core/wizards/linkwizard.h"
 #include "core/wizards/newdocumentwizard.h"
 #include "core/wizards/rulewizard.h"
 #include "core/wizards/tablewizard.h"
+#include "core/wizards/urlwizard.h"
 #include "core/wizards/wizardframe.h"
 
 namespace qhtml {
@@ -56,6 +59,26 @@ bool OpenColourCodeWizard(Editor& editor)
     return runInserting<Dialog::ColourCode>(editor);
 }
 
+bool OpenLinkWizard(Editor& editor)
+{
+    return RunLinkWizard(editor, [&editor] { return editor.ui.dialogs.run<Dialog::LinkWizard>(editor); });
+}
+
+bool OpenUrlWizard(Editor& editor)
+{
+    return RunInsertWizard(editor, [&editor]() -> DialogResult {
+        const std::optional<QString> url = PickUrl(editor, QString());
+        if (!url)
+            return std::nullopt;
+        return TagPair{*url, QString()};
+    });
+}
+
+bool InsertHypertextAnchor(Editor& editor)
+{
+    return RunAnchorDialog(editor, [&editor] { return editor.ui.dialogs.run<Dialog::Anchor>(editor); });
+}
+
 void AddWizardCommands(CommandTable& commands)
 {
     commands.add({CommandKey::NewWebDocument, QStringLiteral("&New Web Document"), QStringLiteral("Ctrl+N"),
@@ -63,6 +86,10 @@ void AddWizardCommands(CommandTable& commands)
     commands.add({CommandKey::FrameNewWebDocument, QStringLiteral("&New Web Document"), QStringLiteral("Ctrl+N"),
                   finishing(NewWebDocumentAndFinish)});
     commands.add({CommandKey::TableWizard, QStringLiteral("&Table Wizard"), QStringLiteral("Shift+F3"), finishingIf(OpenTableWizard)});
+    commands.add({CommandKey::LinkWizard, QStringLiteral("Lin&k Wizard"), QStringLiteral("Shift+F1"), finishingIf(OpenLinkWizard)});
+    commands.add({CommandKey::UrlWizard, QStringLiteral("&URL Wizard"), QStringLiteral("Ctrl+Shift+F11"), finishingIf(OpenUrlWizard)});
+    commands.add({CommandKey::HypertextAnchor, QStringLiteral("&Hypertext Anchor"), QStringLiteral("Ctrl+L"),
+                  finishingIf(InsertHypertextAnchor)});
     commands.add({CommandKey::RuleWizard, QStringLiteral("&Horizontal Rule Wizard"), QStringLiteral("Ctrl+H"),
                   finishingIf(OpenRuleWizard)});
     commands.add({CommandKey::ColourCode, QStringLiteral("&Colour Code"), QStringLiteral("Ctrl+E"), finishingIf(OpenColourCodeWizard)});

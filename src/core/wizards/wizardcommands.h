@@ -24,6 +24,9 @@ bool OpenNewWebDocument(Editor& editor);
 bool OpenTableWizard(Editor& editor);
 bool OpenRuleWizard(Editor& editor);
 bool OpenColourCodeWizard(Editor& editor);
+bool OpenLinkWizard(Editor& editor);
+bool OpenUrlWizard(Editor& editor);
+bool InsertHypertextAnchor(Editor& editor);
 
 // Registers the wizard commands of the menus and the toolbar.
 void AddWizardCommands(CommandTable& commands);

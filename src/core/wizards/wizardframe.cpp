@@ -10,7 +10,7 @@ namespace qhtml {
 
 bool wizardMayCancel(Ui& ui, bool wizardDirty, const QString& question)
 {
-    return !wizardDirty
+    return !wizardDirty || question.isEmpty()
         || ui.message(question, MessageIcon::Question, MessageButtons::YesNo, CancelQuestionCaption) == Answer::Yes;
 }
 

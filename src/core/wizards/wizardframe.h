@@ -18,6 +18,10 @@ struct Editor;
 
 // The help topics of the wizards' Help buttons.
 namespace HelpContext {
+constexpr int LinkWizard = 100;
+constexpr int UrlWizard = 101;
+constexpr int AnchorList = 102;
+constexpr int Anchor = 103;
 constexpr int RuleWizard = 104;
 constexpr int ListWizard = 105;
 constexpr int HomePageWizard = 106;
@@ -36,7 +40,8 @@ inline const QString PreviewCaption = QStringLiteral("Code Preview");
 constexpr int PreviewLimit = 60000;
 
 // Whether a wizard closes on Cancel. Unchanged (WizardDirty false) it closes at once; after a
-// change only when the person answers Yes to the wizard's own question.
+// change only when the person answers Yes to the wizard's own question. A wizard without a
+// question always closes.
 bool wizardMayCancel(Ui& ui, bool wizardDirty, const QString& question);
 
 // What the Preview dialog shows for the text a wizard built: its start and end text in the tag

@@ -1,16 +1,25 @@
 #include "ui/app/dialogregistry.h"
 
 #include "core/base/dialogtable.h"
+#include "core/base/urlmanagerdialog.h"
 #include "core/transforms/sortlines.h"
+#include "core/wizards/anchors.h"
+#include "core/wizards/linkwizard.h"
 #include "core/wizards/newdocumentwizard.h"
 #include "core/wizards/rulewizard.h"
 #include "core/wizards/tablewizard.h"
+#include "core/wizards/urlwizard.h"
 #include "core/wizards/wizardcommands.h"
+#include "ui/managers/urlmanagerdialog.h"
 #include "ui/transforms/sortlinesdialog.h"
+#include "ui/wizards/anchordialog.h"
+#include "ui/wizards/anchorlistdialog.h"
 #include "ui/wizards/colourcodedialog.h"
+#include "ui/wizards/linkwizarddialog.h"
 #include "ui/wizards/newdocumentdialog.h"
 #include "ui/wizards/ruledialog.h"
 #include "ui/wizards/tablewizarddialog.h"
+#include "ui/wizards/urlwizarddialog.h"
 
 #include <QWidget>
 
@@ -24,6 +33,12 @@ void registerDialogs(DialogTable& dialogs, QWidget& parent)
     dialogs.set<Dialog::Rule>([over](Editor& editor) { return runRuleDialog(editor, over); });
     dialogs.set<Dialog::ColourCode>([over](Editor& editor) { return runColourCodeDialog(editor, over); });
     dialogs.set<Dialog::SortLines>([over](Editor&, const QStringList& lines) { return runSortLinesDialog(lines, over); });
+    dialogs.set<Dialog::LinkWizard>([over](Editor& editor) { return runLinkWizard(editor, over); });
+    dialogs.set<Dialog::UrlWizard>([over](Editor& editor, const QString& url) { return runUrlWizard(editor, url, over); });
+    dialogs.set<Dialog::Anchor>([over](Editor& editor) { return runAnchorDialog(editor, over); });
+    dialogs.set<Dialog::AnchorList>(
+        [over](Editor& editor, const QStringList& anchors) { return runAnchorList(editor, anchors, over); });
+    dialogs.set<Dialog::UrlManager>([over](Editor& editor) { return runUrlManager(editor, over); });
 }
 
 } // namespace qhtml

@@ -5,6 +5,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QListWidget;
 class QWidget;
 
 namespace qhtml {
@@ -16,5 +17,9 @@ QLineEdit* textBox(const QString& name, QWidget* parent);
 
 // A list whose items can be chosen or any other text typed; it starts at its first item.
 QComboBox* listWithFreeText(const QString& name, const QStringList& items, QWidget* parent);
+
+// The row of a list the person selected, or -1. The current row alone, which a list sets when it
+// takes the focus, is no choice.
+int selectedRow(const QListWidget& list);
 
 } // namespace qhtml

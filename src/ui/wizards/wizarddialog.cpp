@@ -31,6 +31,13 @@ DialogResult WizardDialog::run()
     return m_result;
 }
 
+std::optional<QString> WizardDialog::runForText()
+{
+    if (const DialogResult result = run())
+        return result->StartTag;
+    return std::nullopt;
+}
+
 QPushButton* WizardDialog::addButton(const QString& text, const std::function<void()>& action)
 {
     auto* button = new QPushButton(text, this);
@@ -73,7 +80,7 @@ void WizardDialog::addCancelButton(const QString& question)
     addButton(ButtonText::Cancel, [this] { cancel(); });
 }
 
-void WizardDialog::finish(const TagPair& result)
+void WizardDialog::finish(const DialogResult& result)
 {
     m_result = result;
     accept();

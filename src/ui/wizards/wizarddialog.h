@@ -30,6 +30,8 @@ public:
 
     // Shows the dialog modally; what OK or Quick gave, nothing when it was cancelled or closed.
     DialogResult run();
+    // As run, for a dialog that gives one text: what OK gave, nothing when it was cancelled.
+    std::optional<QString> runForText();
     // What the dialog gave once it closed.
     const DialogResult& dialogResult() const { return m_result; }
     bool wizardDirty() const { return m_wizardDirty; }
@@ -52,8 +54,9 @@ protected:
     void addHelpButton(int context);
     // A wizard without a question closes on Cancel at once.
     void addCancelButton(const QString& question = QString());
-    // Closes the dialog with the result.
-    void finish(const TagPair& result);
+    // Closes the dialog as OK does, with the result (nothing: OK gave no text).
+    void finish(const DialogResult& result);
+    void finish(const TagPair& result) { finish(DialogResult(result)); }
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

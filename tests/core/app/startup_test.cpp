@@ -1,4 +1,5 @@
 #include "core/base/buttonkeys.h"
+#include "core/base/homepage.h"
 #include "core/base/settingsfile.h"
 #include "core/app/startup.h"
 #include "core/base/today.h"

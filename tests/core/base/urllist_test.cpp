@@ -3,6 +3,9 @@
 #include "core/base/urllist.h"
 #include "testhome.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 using namespace qhtml;
@@ -38,7 +41,7 @@ TEST_F(UrlList, IsWrittenAsTwoLinesPerSlotAndReadBack)
     EXPECT_EQ(TestHome::read(file()), expected);
 }
 
-TEST_F(UrlList, AShortFileFillsItsSlotsAndIsReplacedByAnEmptyOne)
+TEST_F(UrlList, AShortFileFillsItsSlotsAndIsWrittenWholeAgain)
 {
     SavedUrlList list;
     list[7] = {QStringLiteral("kept.htm"), QStringLiteral("kept")};
@@ -52,13 +55,49 @@ TEST_F(UrlList, AShortFileFillsItsSlotsAndIsReplacedByAnEmptyOne)
         EXPECT_EQ(list[slot], (SavedUrl{QString::number(2 * slot), QString::number(2 * slot + 1)}));
     EXPECT_EQ(list[5], SavedUrl());
     EXPECT_EQ(list[7], (SavedUrl{QStringLiteral("kept.htm"), QStringLiteral("kept")}));
-    EXPECT_TRUE(TestHome::read(file()).isEmpty());
 
-    ProgramState state;
-    state.paths.ProgramFolder = home.programFolder();
-    state.urls.saved = list;
-    SaveSettings(state);
+    SavedUrlList reread;
+    LoadUrlList(reread, home.programFolder());
+    EXPECT_EQ(reread, list);
     EXPECT_EQ(TestHome::read(file()).count("\r\n"), 2 * (UrlListLast + 1));
+}
+
+TEST_F(UrlList, DamagedFilesAreReadAsFarAsTheyGoWithoutLosingAnything)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+        SavedUrl first;
+    };
+    const QByteArray longUrl = "http://example.org/" + QByteArray(10000, 'x');
+    const Case cases[] = {
+        {"cut inside a line", "a.htm\r\nA\r\nb.h", {QStringLiteral("a.htm"), QStringLiteral("A")}},
+        {"not text", QByteArray("\x00\xFF\xFE\x01\r\n\x80", 7), {QString(QChar(0)) + QStringLiteral("\u00FF\u00FE\u0001"), QStringLiteral("\u20AC")}},
+        {"ten thousand characters", longUrl + "\r\nlong\r\n", {QString::fromLatin1(longUrl), QStringLiteral("long")}},
+        {"quotes, blanks and letters beyond ASCII", "a \"b\" \xC3\xA4.htm\r\n<q>\r\n",
+         {QStringLiteral("a \"b\" \u00E4.htm"), QStringLiteral("<q>")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestHome::write(file(), c.bytes);
+        SavedUrlList list;
+        LoadUrlList(list, home.programFolder());
+        EXPECT_EQ(list[0], c.first);
+        SavedUrlList reread;
+        LoadUrlList(reread, home.programFolder());
+        EXPECT_EQ(reread, list);
+    }
+}
+
+TEST_F(UrlList, AFileThatCannotBeReadIsLeftAsItIs)
+{
+    QDir().mkpath(file());
+    SavedUrlList list;
+    list[0].Url = QStringLiteral("kept.htm");
+    LoadUrlList(list, home.programFolder());
+    EXPECT_EQ(list[0].Url, QStringLiteral("kept.htm"));
+    EXPECT_TRUE(QFileInfo(file()).isDir());
 }
 
 TEST_F(UrlList, AMissingFileIsCreatedEmpty)
@@ -78,6 +117,7 @@ TEST_F(UrlList, TheFirstFreeSlotIsTheFirstEmptyUrlOrNone)
     list[0].Url = list[1].Url = QStringLiteral("a.htm");
     list[3].Url = QStringLiteral("b.htm");
     EXPECT_EQ(firstFreeUrlSlot(list), 2);
+    EXPECT_EQ(listedUrls(list), (QStringList{QStringLiteral("a.htm"), QStringLiteral("a.htm"), QStringLiteral("b.htm")}));
     for (SavedUrl& slot : list)
         slot.Url = QStringLiteral("c.htm");
     EXPECT_EQ(firstFreeUrlSlot(list), 0);

@@ -26,6 +26,8 @@ TEST(WizardFrame, CancelAsksTheWizardsQuestionOnlyAfterAChange)
     const Message question{QStringLiteral("Quit Table Wizard ?"), QStringLiteral("Are you sure ?"),
                            MessageIcon::Question, MessageButtons::YesNo};
     EXPECT_EQ(ui.messages, (QList<Message>{question, question}));
+    EXPECT_TRUE(wizardMayCancel(ui, true, QString()));
+    EXPECT_EQ(ui.messages.size(), 2);
 }
 
 TEST(WizardFrame, HelpOpensTheWizardsTopicOrSaysThereIsNoHelpFile)

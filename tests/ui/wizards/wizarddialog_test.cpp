@@ -1,12 +1,18 @@
 #include "dialogdriver.h"
 #include "testeditor.h"
+#include "ui/managers/urlmanagerdialog.h"
+#include "ui/wizards/anchordialog.h"
+#include "ui/wizards/anchorlistdialog.h"
 #include "ui/wizards/colourcodedialog.h"
+#include "ui/wizards/linkwizarddialog.h"
 #include "ui/wizards/ruledialog.h"
 #include "ui/wizards/newdocumentdialog.h"
 #include "ui/wizards/codepreviewdialog.h"
 #include "ui/wizards/tablewizarddialog.h"
+#include "ui/wizards/urlwizarddialog.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -29,7 +35,7 @@ struct WizardCase
     const char* name;
     QString caption;
     std::function<std::unique_ptr<WizardDialog>(Editor&)> make;
-    QString field;          // the line edit typed into, or empty for the colour dialog's red bar
+    QString field;          // the line edit typed into, the scroll bar stepped or the list chosen in
     QString question;       // empty: Cancel closes without a question
     int helpContext = 0;    // 0: the Help button is disabled
 };
@@ -43,8 +49,18 @@ std::unique_ptr<WizardDialog> make(Editor& editor)
 const WizardCase Cases[] = {
     {"Table", QStringLiteral("Table Wizard"), make<TableWizardDialog>, QStringLiteral("Caption"), QStringLiteral("Quit Table Wizard ?"), 114},
     {"Rule", QStringLiteral("Horizontal Rule"), make<RuleDialog>, QStringLiteral("Width"), QString(), 104},
-    {"ColourCode", QStringLiteral("Colour Code"), make<ColourCodeDialog>, QString(), QString(), 0},
+    {"ColourCode", QStringLiteral("Colour Code"), make<ColourCodeDialog>, QStringLiteral("Red"), QString(), 0},
     {"NewDocument", QStringLiteral("Web Page Setup Wizard"), make<NewDocumentDialog>, QStringLiteral("PageTitle"), QStringLiteral("Cancel New Document ?"), 107},
+    {"LinkWizard", QStringLiteral("Link Wizard"), make<LinkWizardDialog>, QStringLiteral("LinkText"), QString(), 100},
+    {"UrlWizard", QStringLiteral("URL Wizard"), make<UrlWizardDialog>, QStringLiteral("Server"), QString(), 101},
+    {"Anchor", QStringLiteral("Insert An Anchor"), make<AnchorDialog>, QStringLiteral("AnchorName"), QString(), 103},
+    {"AnchorList", QStringLiteral("Chose An Local Anchor"),
+     [](Editor& editor) -> std::unique_ptr<WizardDialog> {
+         return std::make_unique<AnchorListDialog>(editor, QStringList{QStringLiteral("#a"), QStringLiteral("#b")});
+     },
+     QStringLiteral("Anchors"), QString(), 102},
+    {"UrlManager", QStringLiteral("URL Manager"), make<UrlManagerDialog>, QStringLiteral("Description"),
+     QStringLiteral("Quit URL Manager and lose all changes ?"), 0},
 };
 
 class WizardFrame : public ::testing::TestWithParam<WizardCase>
@@ -58,10 +74,13 @@ protected:
 
     void change()
     {
-        if (GetParam().field.isEmpty())
-            child<QScrollBar>(*dialog, QStringLiteral("Red")).triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QWidget& field = child<QWidget>(*dialog, GetParam().field);
+        if (auto* bar = qobject_cast<QScrollBar*>(&field))
+            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        else if (auto* list = qobject_cast<QListWidget*>(&field))
+            list->setCurrentRow(1);
         else
-            QTest::keyClicks(&child<QLineEdit>(*dialog, GetParam().field), QStringLiteral("Ab"));
+            QTest::keyClicks(&field, QStringLiteral("Ab"));
     }
 
     void expectClosedWithNothing()

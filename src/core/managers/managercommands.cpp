@@ -1,0 +1,23 @@
+#include "core/managers/managercommands.h"
+
+#include "core/base/commandkeys.h"
+#include "core/base/commandtable.h"
+#include "core/base/editor.h"
+#include "core/base/markers.h"
+#include "core/base/ui.h"
+#include "core/base/urlmanagerdialog.h"
+
+namespace qhtml {
+
+bool OpenUrlManager(Editor& editor)
+{
+    return RunModalDialog(editor, Marker::LinkDialog, [&editor] { return editor.ui.dialogs.run<Dialog::UrlManager>(editor); });
+}
+
+void AddManagerCommands(CommandTable& commands)
+{
+    commands.add({CommandKey::UrlManager, QStringLiteral("&URL Manager"), QStringLiteral("Ctrl+Shift+F8"),
+                  finishingIf(OpenUrlManager)});
+}
+
+} // namespace qhtml
