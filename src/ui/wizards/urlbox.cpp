@@ -29,6 +29,7 @@ UrlBox::UrlBox(Editor& editor, const QString& name, Field field, QWidget* parent
         m_list = listWithFreeText(name, QStringList(), this);
         m_list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         m_list->setMinimumContentsLength(UrlListWidth);
+        m_list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         m_line = m_list->lineEdit();
         refillSavedUrls();
         m_row->addWidget(m_list, 1);

@@ -31,6 +31,7 @@ UrlWizardDialog::UrlWizardDialog(Editor& editor, const QString& url, QWidget* pa
     m_types->setObjectName(QStringLiteral("Type"));
     m_types->addItems(UrlResourceTypes);
     m_types->setCurrentRow(NoResourceType);
+    m_types->setMaximumWidth(m_types->sizeHintForColumn(0) + 2 * m_types->frameWidth() + 24);
     m_url->setText(url);
     m_url->addPickButton(QStringLiteral("..."), QStringLiteral("UrlBrowse"),
                          [&editor] { return BrowsePageLink(editor, FileUrlTitle); });
@@ -51,6 +52,7 @@ UrlWizardDialog::UrlWizardDialog(Editor& editor, const QString& url, QWidget* pa
     addHelpButton(HelpContext::UrlWizard);
     addButton(QStringLiteral("URL Manager"), [this] { openUrlManager(); });
     connectParts();
+    m_server->setFocus();
     resize(600, sizeHint().height());
 }
 
@@ -82,6 +84,7 @@ QLayout* UrlWizardDialog::partsGrid()
     grid->addWidget(local, 4, 2);
     m_pathParts << local;
     grid->setRowStretch(5, 1);
+    grid->setColumnStretch(1, 1);
     return grid;
 }
 
