@@ -109,12 +109,12 @@ UrlEntries savedUrlEntries(const SavedUrlList& list)
     return entries;
 }
 
-UrlEntries ImportLinks(const QString& text)
+UrlEntries importLinks(const QString& text)
 {
     return LinkScanner(text).links();
 }
 
-UrlEntries ImportLinkFile(Ui& ui)
+UrlEntries importLinkFile(Ui& ui)
 {
     const QString path = ui.openFileDialog({ImportTitle, QString(), QString(), WebDocumentFilter});
     if (path.isEmpty())
@@ -129,7 +129,7 @@ UrlEntries ImportLinkFile(Ui& ui)
         return {};
     }
     const BusyCursor busy(ui);
-    return ImportLinks(decodeText(file.read(ImportSizeLimit)).text);
+    return importLinks(decodeText(file.read(ImportSizeLimit)).text);
 }
 
 std::optional<QString> browseForFileUrl(Ui& ui)

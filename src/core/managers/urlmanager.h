@@ -30,11 +30,11 @@ UrlEntries savedUrlEntries(const SavedUrlList& list);
 // The links of a page or bookmark file, in order: each value of HREF= in double quotes with the
 // text from the last ">" before its "</A>". Only the upper-case "HREF=" and "</A>" count; a link
 // without a URL is left out.
-UrlEntries ImportLinks(const QString& text);
+UrlEntries importLinks(const QString& text);
 
 // "&Import ...": asks for a page or bookmark file and gives its links. Nothing when cancelled;
 // a file too large or unreadable is said so.
-UrlEntries ImportLinkFile(Ui& ui);
+UrlEntries importLinkFile(Ui& ui);
 
 // "..." beside the URL: a chosen file as a local link ("file://" and its path), nothing when
 // cancelled.

@@ -32,7 +32,7 @@ QString BuildAnchor(const QString& name)
     return QStringLiteral("<A NAME=\"") + value + QStringLiteral("\"></A>");
 }
 
-QStringList LocalAnchors(const QString& text)
+QStringList localAnchors(const QString& text)
 {
     QStringList anchors;
     qsizetype at = text.indexOf(AnchorStart, 0, Qt::CaseInsensitive);
@@ -74,7 +74,7 @@ std::optional<QString> PickLocalAnchor(Editor& editor)
     {
         const BusyCursor busy(editor.ui);
         if (const EditPane* pane = ActivePane(editor))
-            anchors = LocalAnchors(pane->text());
+            anchors = localAnchors(pane->text());
     }
     return editor.ui.dialogs.run<Dialog::AnchorList>(editor, anchors);
 }

@@ -28,7 +28,7 @@ QString BuildAnchor(const QString& name);
 // The places a page's named anchors offer, "#" and the name, in page order. "<A NAME=" and a
 // double quote is found in any letter case; the name ends before the next double quote or ">"
 // and is kept as written, since a link must match it exactly.
-QStringList LocalAnchors(const QString& text);
+QStringList localAnchors(const QString& text);
 
 // The name of a place inside the page: the text after its "#".
 QString anchorName(const QString& place);

@@ -51,7 +51,7 @@ TEST(ImportLinks, TakesEachUpperCaseHrefWithTheTextBeforeItsEnd)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(ImportLinks(c.page), c.links);
+        EXPECT_EQ(importLinks(c.page), c.links);
     }
 }
 
@@ -134,14 +134,14 @@ TEST_F(UrlManager, ImportReadsTheChosenFilesLinks)
     const QString page = t.home.path(QStringLiteral("bookmarks.htm"));
     TestHome::write(page, "<A HREF=\"caf\xC3\xA9.htm\">Caf\xC3\xA9</A>");
     t.ui.answerFile(page);
-    EXPECT_EQ(ImportLinkFile(t.ui), (UrlEntries{entry(QStringLiteral("café.htm"), QStringLiteral("Café"))}));
+    EXPECT_EQ(importLinkFile(t.ui), (UrlEntries{entry(QStringLiteral("café.htm"), QStringLiteral("Café"))}));
     ASSERT_EQ(t.ui.fileDialogs.size(), 1);
     EXPECT_EQ(t.ui.fileDialogs[0].title, QStringLiteral("Import a Pages URL`s"));
     EXPECT_TRUE(t.ui.messages.isEmpty());
     EXPECT_EQ(t.ui.busyDepth, 0);
 
     t.ui.answerFile(QString());
-    EXPECT_TRUE(ImportLinkFile(t.ui).isEmpty());
+    EXPECT_TRUE(importLinkFile(t.ui).isEmpty());
 }
 
 TEST_F(UrlManager, ImportRefusesAFileTooLargeOrUnreadable)
@@ -155,7 +155,7 @@ TEST_F(UrlManager, ImportRefusesAFileTooLargeOrUnreadable)
     QDir().mkpath(folder);
     for (const QString& path : {large, fits, missing, folder}) {
         t.ui.answerFile(path);
-        EXPECT_TRUE(ImportLinkFile(t.ui).isEmpty());
+        EXPECT_TRUE(importLinkFile(t.ui).isEmpty());
     }
     EXPECT_EQ(t.ui.messageTexts(), (QStringList{QStringLiteral("The file is too large to open."),
                                                 QStringLiteral("Can't open file: ") + missing,

@@ -40,7 +40,7 @@ TEST(LocalAnchors, ListsTheNamedAnchorsOfThePageAsWritten)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(LocalAnchors(c.page), c.anchors);
+        EXPECT_EQ(localAnchors(c.page), c.anchors);
     }
 }
 
