@@ -1,5 +1,6 @@
 #include "core/app/appcommands.h"
 
+#include "core/analysis/analysiscommands.h"
 #include "core/app/statuspanels.h"
 #include "core/base/commandkeys.h"
 #include "core/base/commandtable.h"
@@ -41,6 +42,7 @@ CommandTable allCommands()
     AddTagCommands(commands);
     AddWizardCommands(commands);
     AddTransformCommands(commands);
+    AddAnalysisCommands(commands);
     AddAppCommands(commands);
     return commands;
 }
