@@ -3,6 +3,7 @@
 #include "core/analysis/uppercopy.h"
 #include "core/base/signposition.h"
 
+#include <QStringBuilder>
 #include <QStringView>
 
 namespace qhtml {
@@ -13,14 +14,14 @@ constexpr char16_t Supported = u'1';
 
 QString lineLabel(qsizetype line)
 {
-    return QStringLiteral("Line (") + withSignPosition(line) + u')';
+    return QStringLiteral("Line (") % withSignPosition(line) % u')';
 }
 
 // Whether a tag begins with opening and name, the name ended by ">" or a blank.
 bool beginsWith(QStringView tag, QLatin1StringView opening, QLatin1StringView name)
 {
     const qsizetype end = opening.size() + name.size();
-    return tag.size() > end && tag.startsWith(opening) && tag.sliced(opening.size()).startsWith(name)
+    return tag.size() > end && tag.startsWith(opening) && startsWithUpperCase(tag.sliced(opening.size()), name)
            && (tag.at(end) == u'>' || tag.at(end) == u' ');
 }
 
@@ -30,18 +31,18 @@ qsizetype warnUnsupported(QStringView tag, const TickedTargets& ticked, qsizetyp
     qsizetype warnings = 0;
     for (const TagSupport& row : CompatibilityTable) {
         const QLatin1StringView name(row.tag);
-        QString shown;
-        if (beginsWith(tag, QLatin1StringView("</"), name))
-            shown = QStringLiteral("</") + name + u'>';
-        else if (beginsWith(tag, QLatin1StringView("<"), name))
-            shown = u'<' + name + u'>';
-        else
-            continue;
+        QLatin1StringView opening("</");
+        if (!beginsWith(tag, opening, name)) {
+            opening = QLatin1StringView("<");
+            if (!beginsWith(tag, opening, name))
+                continue;
+        }
+        const QString label = lineLabel(line);
         for (int target = 0; target < CheckTargetCount; ++target) {
             if (!ticked[target] || row.flags[target] == Supported)
                 continue;
-            report << QStringLiteral("* Warning ! - ") + lineLabel(line) + u' ' + shown + QStringLiteral(" Not supported by ")
-                          + QLatin1StringView(CheckTargets[target].reportName);
+            report << QStringLiteral("* Warning ! - ") % label % u' ' % opening % name % QStringLiteral("> Not supported by ")
+                          % QLatin1StringView(CheckTargets[target].reportName);
             ++warnings;
         }
     }
@@ -52,15 +53,14 @@ qsizetype warnUnsupported(QStringView tag, const TickedTargets& ticked, qsizetyp
 
 QStringList checkHtml(const QString& text, const TickedTargets& ticked)
 {
-    const QString upper = upperCaseCopy(text);
     QStringList report{QStringLiteral("-- Checking Documents HTML"), QStringLiteral(" ")};
     qsizetype line = 1;
     qsizetype warnings = 0;
     qsizetype errors = 0;
     qsizetype tagStart = -1; // the "<" of the open tag; -1 while none is open
-    for (qsizetype p = 0; p < upper.size(); ++p) {
-        const QChar character = upper.at(p);
-        if (character == u'\r' && p + 1 < upper.size() && upper.at(p + 1) == u'\n')
+    for (qsizetype p = 0; p < text.size(); ++p) {
+        const QChar character = text.at(p);
+        if (character == u'\r' && p + 1 < text.size() && text.at(p + 1) == u'\n')
             ++line;
         if (character == u'<') {
             if (tagStart < 0) {
@@ -70,7 +70,7 @@ QStringList checkHtml(const QString& text, const TickedTargets& ticked)
             report << QStringLiteral("X Error ! - Repeat of `<` (No Closed End of HTML) in ") + lineLabel(line);
             ++errors;
         } else if (character == u'>' && tagStart >= 0) {
-            const QStringView tag = QStringView(upper).sliced(tagStart, p - tagStart + 1);
+            const QStringView tag = QStringView(text).sliced(tagStart, p - tagStart + 1);
             warnings += warnUnsupported(tag, ticked, line, report);
             tagStart = -1;
         }

@@ -52,7 +52,7 @@ HtmlCheckerDialog::HtmlCheckerDialog(Editor& editor, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_report, 1);
-    resize(560, 440);
+    resize(560, 520);
 }
 
 TickedTargets HtmlCheckerDialog::ticked() const

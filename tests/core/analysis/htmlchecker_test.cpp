@@ -88,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                   warnings(" 1", "<COLGROUP>",
                            {"HTML 2.0", "Netscape 1.1", "Netscape 2.0", "Internet Explorer 2.0", "Netscape 3"}),
                   " 5", " 0"},
+        CheckCase{"OnlyAsciiLettersFoldIntoTagNames", "<bgſound><bgsound>", OnlyHtml20,
+                  warnings(" 1", "<BGSOUND>", {"HTML 2.0"}), " 1", " 0"},
         CheckCase{"ALongerNameIsNoTableTag", "<TABLEX><TDX><TRACK>", AllTargetsTicked, {}, " 0", " 0"},
         CheckCase{"EndTagsWarnToo", "<table>x</table>", OnlyHtml20,
                   warnings(" 1", "<TABLE>", {"HTML 2.0"}) + warnings(" 1", "</TABLE>", {"HTML 2.0"}), " 2", " 0"},

@@ -117,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"AnEmptyLinkTargetCounts", "<A HREF=\"\">x</A><A HREF=\"b.htm\">", 29, "       Links __ <HREF>    __ 2"},
         LineCase{"ADoctypeIsAComment", "<!DOCTYPE HTML><!-- c -->", 14, "    Comments __ <!>       __ 2"},
         LineCase{"EveryEndTagIsPaired", "</P></TD></>", 11, " Paired Tags __ </>       __ 3"},
+        LineCase{"OnlyAsciiLettersFoldIntoTagNames", "<ımg><img>", 13, "      Images __ <IMG>     __ 1"},
         LineCase{"EveryBracketIsATag", "a > b <B>", 10, "  Total Tags __ <>        __ 2"}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
