@@ -3,6 +3,7 @@
 #include "core/analysis/htmlchecker.h"
 #include "core/analysis/pagestatistics.h"
 #include "ui/analysis/stretchlistmodel.h"
+#include "offscreenmain.h"
 #include "samplepage.h"
 
 #include <QApplication>
@@ -83,10 +84,5 @@ BENCHMARK(ShowTagList)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }
