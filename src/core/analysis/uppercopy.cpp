@@ -1,17 +1,8 @@
 #include "core/analysis/uppercopy.h"
 
+#include "core/base/tagcase.h"
+
 namespace qhtml {
-
-namespace {
-
-constexpr char16_t CaseDistance = u'a' - u'A';
-
-char16_t asciiUpper(char16_t unit)
-{
-    return unit >= u'a' && unit <= u'z' ? char16_t(unit - CaseDistance) : unit;
-}
-
-} // namespace
 
 QString upperCaseCopy(const QString& text)
 {
@@ -19,7 +10,7 @@ QString upperCaseCopy(const QString& text)
     for (QChar& character : upper) {
         const char16_t unit = character.unicode();
         if (unit < 0x80) {
-            character = QChar(asciiUpper(unit));
+            character = foldAscii(character, true);
         } else if (!character.isSurrogate()) {
             const QChar folded = character.toUpper();
             if (folded.unicode() >= 0x80)
@@ -34,7 +25,7 @@ bool startsWithUpperCase(QStringView text, QLatin1StringView name)
     if (text.size() < name.size())
         return false;
     for (qsizetype i = 0; i < name.size(); ++i)
-        if (asciiUpper(text.at(i).unicode()) != char16_t(name.at(i).unicode()))
+        if (foldAscii(text.at(i), true) != name.at(i))
             return false;
     return true;
 }
