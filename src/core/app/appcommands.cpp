@@ -1,5 +1,6 @@
 #include "core/app/appcommands.h"
 
+#include "core/analysis/analysiscommands.h"
 #include "core/app/statuspanels.h"
 #include "core/base/commandkeys.h"
 #include "core/base/commandtable.h"
@@ -42,6 +43,7 @@ CommandTable allCommands()
     AddTagCommands(commands);
     AddWizardCommands(commands);
     AddTransformCommands(commands);
+    AddAnalysisCommands(commands);
     AddManagerCommands(commands);
     AddAppCommands(commands);
     return commands;

@@ -1,5 +1,6 @@
 #include "core/app/statuspanels.h"
 
+#include "core/analysis/analysiscommands.h"
 #include "core/base/editor.h"
 #include "core/base/modaldialog.h"
 #include "core/base/settingsfile.h"
@@ -44,20 +45,34 @@ void openDateTimeSettings(Ui& ui)
     }
 }
 
+// What a panel opens, after an undo snapshot and with the extras bar out of the way.
+void besideExtrasBar(Editor& editor, void (*open)(Editor&))
+{
+    TakeSnapshot(editor);
+    ExtrasBarForModal(editor, false);
+    open(editor);
+    ExtrasBarForModal(editor, true);
+}
+
+void reloadSettingsAndShowAboutBox(Editor& editor)
+{
+    LoadSettings(editor.state, editor.ui);
+    editor.ui.showAboutBox();
+}
+
 } // namespace
 
 void ShowAboutBox(Editor& editor)
 {
-    TakeSnapshot(editor);
-    ExtrasBarForModal(editor, false);
-    LoadSettings(editor.state, editor.ui);
-    editor.ui.showAboutBox();
-    ExtrasBarForModal(editor, true);
+    besideExtrasBar(editor, reloadSettingsAndShowAboutBox);
 }
 
 void StatusPanelClicked(Editor& editor, int panel)
 {
     switch (panel) {
+    case StatusPanel::ChangeState:
+        besideExtrasBar(editor, OpenPageStats);
+        break;
     case StatusPanel::About:
         ShowAboutBox(editor);
         break;

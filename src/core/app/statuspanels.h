@@ -15,8 +15,8 @@ constexpr int Date = 6;
 constexpr int Time = 7;
 } // namespace StatusPanel
 
-// A click on a status bar panel: the About box on panel 3, the desktop's date and time settings
-// on the date and time panels.
+// A click on a status bar panel: the page statistics on panel 1, the About box on panel 3, the
+// desktop's date and time settings on the date and time panels.
 void StatusPanelClicked(Editor& editor, int panel);
 
 // The About box: it reads the settings again and changes nothing else.

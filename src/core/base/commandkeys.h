@@ -28,6 +28,7 @@ inline const QString LowercaseSelection = QStringLiteral("lower");
 inline const QString Toolbar = QStringLiteral("viewtoolbar");
 inline const QString ColourView = QStringLiteral("cltesx");
 inline const QString PlainView = QStringLiteral("Noss");
+inline const QString PageStats = QStringLiteral("sts");
 // Insert
 inline const QString ColourCode = QStringLiteral("colourcode");
 inline const QString HypertextAnchor = QStringLiteral("hypancor");
@@ -41,6 +42,8 @@ inline const QString LinkWizard = QStringLiteral("linkwiz");
 inline const QString UrlWizard = QStringLiteral("urlc");
 inline const QString ListWizard = QStringLiteral("listwiz");
 inline const QString RuleWizard = QStringLiteral("hrwiz");
+// Tools
+inline const QString HtmlChecker = QStringLiteral("htmlcheck");
 // Tools, "All of document"
 inline const QString CompactDocument = QStringLiteral("cmpdoc");
 inline const QString FormatAllHtml = QStringLiteral("formh");

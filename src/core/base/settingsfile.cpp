@@ -2,6 +2,7 @@
 
 #include "core/base/datafile.h"
 #include "core/base/programstate.h"
+#include "core/base/signposition.h"
 #include "core/base/ui.h"
 
 #include <limits>
@@ -97,7 +98,7 @@ constexpr int StoredTrue = -1;
 // A number as the file holds it: a blank or a minus sign before the digits, a blank after them.
 QString numberLine(qint64 number)
 {
-    return (number < 0 ? QString() : QStringLiteral(" ")) + QString::number(number) + u' ';
+    return withSignPosition(number) + u' ';
 }
 
 struct LineWriter

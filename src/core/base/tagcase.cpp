@@ -6,10 +6,6 @@
 
 namespace qhtml {
 
-namespace {
-
-// Only ASCII letters change case inside a tag: tag and attribute names are ASCII, and a letter of
-// another script in an unquoted value stays as the author wrote it.
 QChar foldAscii(QChar c, bool upper)
 {
     const char16_t u = c.unicode();
@@ -19,8 +15,6 @@ QChar foldAscii(QChar c, bool upper)
         return QChar(char16_t(u - u'A' + u'a'));
     return c;
 }
-
-} // namespace
 
 QString foldWhole(const QString& text, bool upper)
 {

@@ -6,6 +6,10 @@ namespace qhtml {
 
 struct Editor;
 
+// A character in upper or lower case when it is an ASCII letter, else as it is: tag and attribute
+// names are ASCII, and a letter of another script stays as the author wrote it.
+QChar foldAscii(QChar c, bool upper);
+
 // The whole text in the tag case: upper case when upper is set, else lower case.
 QString foldWhole(const QString& text, bool upper);
 

@@ -1,5 +1,6 @@
 #include "ui/app/dialogregistry.h"
 
+#include "core/analysis/analysiscommands.h"
 #include "core/base/dialogtable.h"
 #include "core/base/urlmanagerdialog.h"
 #include "core/transforms/sortlines.h"
@@ -10,6 +11,8 @@
 #include "core/wizards/tablewizard.h"
 #include "core/wizards/urlwizard.h"
 #include "core/wizards/wizardcommands.h"
+#include "ui/analysis/htmlcheckerdialog.h"
+#include "ui/analysis/pagestatsdialog.h"
 #include "ui/managers/urlmanagerdialog.h"
 #include "ui/transforms/sortlinesdialog.h"
 #include "ui/wizards/anchordialog.h"
@@ -39,6 +42,8 @@ void registerDialogs(DialogTable& dialogs, QWidget& parent)
     dialogs.set<Dialog::AnchorList>(
         [over](Editor& editor, const QStringList& anchors) { return runAnchorList(editor, anchors, over); });
     dialogs.set<Dialog::UrlManager>([over](Editor& editor) { return runUrlManager(editor, over); });
+    dialogs.set<Dialog::HtmlChecker>([over](Editor& editor) { runHtmlChecker(editor, over); });
+    dialogs.set<Dialog::PageStats>([over](Editor& editor) { runPageStats(editor, over); });
 }
 
 } // namespace qhtml

@@ -1,0 +1,76 @@
+#include "core/analysis/analysiscommands.h"
+
+#include "core/base/activepane.h"
+#include "core/base/commandkeys.h"
+#include "core/base/commandtable.h"
+#include "core/base/documentwindow.h"
+#include "core/base/editor.h"
+#include "core/base/editpane.h"
+#include "core/base/markers.h"
+#include "core/base/modaldialog.h"
+#include "core/base/pathtext.h"
+#include "core/base/ui.h"
+
+namespace qhtml {
+
+namespace {
+
+QString activeCaption(const Editor& editor)
+{
+    const DocumentWindow* window = ActiveWindow(editor);
+    return window ? window->caption() : QString();
+}
+
+QString activeText(const Editor& editor)
+{
+    const EditPane* pane = ActivePane(editor);
+    return pane ? pane->text() : QString();
+}
+
+} // namespace
+
+void OpenHtmlChecker(Editor& editor)
+{
+    if (!ActivePane(editor))
+        return;
+    RunModalDialog(editor, Marker::LinkDialog, [&editor] {
+        editor.ui.dialogs.run<Dialog::HtmlChecker>(editor);
+        return DialogResult();
+    });
+}
+
+void OpenPageStats(Editor& editor)
+{
+    if (ActivePane(editor))
+        editor.ui.dialogs.run<Dialog::PageStats>(editor);
+}
+
+QString AnalysedFileLabel(const Editor& editor)
+{
+    return QStringLiteral("File : ") + fileNamePart(activeCaption(editor));
+}
+
+QStringList CheckActivePage(Editor& editor, const TickedTargets& ticked)
+{
+    const BusyCursor busy(editor.ui);
+    return checkHtml(activeText(editor), ticked);
+}
+
+PageStatistics ScanActivePage(Editor& editor)
+{
+    const BusyCursor busy(editor.ui);
+    return pageStatistics(activeText(editor), activeCaption(editor));
+}
+
+QStringList PageStatsPrintout(const Editor& editor, const PageStatistics& statistics)
+{
+    return pageStatsPrintout(statistics, activeCaption(editor), QDateTime::currentDateTime());
+}
+
+void AddAnalysisCommands(CommandTable& commands)
+{
+    commands.add({CommandKey::PageStats, QStringLiteral("&Page Stats"), QStringLiteral("Ctrl+J"), finishing(OpenPageStats)});
+    commands.add({CommandKey::HtmlChecker, QStringLiteral("&HTML Checker"), QStringLiteral("F7"), finishing(OpenHtmlChecker)});
+}
+
+} // namespace qhtml

@@ -1,0 +1,84 @@
+#include "core/analysis/htmlchecker.h"
+
+#include "core/analysis/uppercopy.h"
+#include "core/base/signposition.h"
+
+#include <QStringBuilder>
+#include <QStringView>
+
+namespace qhtml {
+
+namespace {
+
+constexpr char16_t Supported = u'1';
+
+QString lineLabel(qsizetype line)
+{
+    return QStringLiteral("Line (") % withSignPosition(line) % u')';
+}
+
+// Whether a tag begins with opening and name, the name ended by ">" or a blank.
+bool beginsWith(QStringView tag, QLatin1StringView opening, QLatin1StringView name)
+{
+    const qsizetype end = opening.size() + name.size();
+    return tag.size() > end && tag.startsWith(opening) && startsWithUpperCase(tag.sliced(opening.size()), name)
+           && (tag.at(end) == u'>' || tag.at(end) == u' ');
+}
+
+// Adds a warning for each ticked target that does not support the tag; gives how many.
+qsizetype warnUnsupported(QStringView tag, const TickedTargets& ticked, qsizetype line, QStringList& report)
+{
+    qsizetype warnings = 0;
+    for (const TagSupport& row : CompatibilityTable) {
+        const QLatin1StringView name(row.tag);
+        QLatin1StringView opening("</");
+        if (!beginsWith(tag, opening, name)) {
+            opening = QLatin1StringView("<");
+            if (!beginsWith(tag, opening, name))
+                continue;
+        }
+        const QString label = lineLabel(line);
+        for (int target = 0; target < CheckTargetCount; ++target) {
+            if (!ticked[target] || row.flags[target] == Supported)
+                continue;
+            report << QStringLiteral("* Warning ! - ") % label % u' ' % opening % name % QStringLiteral("> Not supported by ")
+                          % QLatin1StringView(CheckTargets[target].reportName);
+            ++warnings;
+        }
+    }
+    return warnings;
+}
+
+} // namespace
+
+QStringList checkHtml(const QString& text, const TickedTargets& ticked)
+{
+    QStringList report{QStringLiteral("-- Checking Documents HTML"), QStringLiteral(" ")};
+    qsizetype line = 1;
+    qsizetype warnings = 0;
+    qsizetype errors = 0;
+    qsizetype tagStart = -1; // the "<" of the open tag; -1 while none is open
+    for (qsizetype p = 0; p < text.size(); ++p) {
+        const QChar character = text.at(p);
+        if (character == u'\r' && p + 1 < text.size() && text.at(p + 1) == u'\n')
+            ++line;
+        if (character == u'<') {
+            if (tagStart < 0) {
+                tagStart = p;
+                continue;
+            }
+            report << QStringLiteral("X Error ! - Repeat of `<` (No Closed End of HTML) in ") + lineLabel(line);
+            ++errors;
+        } else if (character == u'>' && tagStart >= 0) {
+            const QStringView tag = QStringView(text).sliced(tagStart, p - tagStart + 1);
+            warnings += warnUnsupported(tag, ticked, line, report);
+            tagStart = -1;
+        }
+    }
+    report << QStringLiteral(" ") << QStringLiteral("-- Finished Checking")
+           << withSignPosition(warnings) + QStringLiteral(" Warning(s)")
+           << withSignPosition(errors) + QStringLiteral(" Error(s)");
+    return report;
+}
+
+} // namespace qhtml

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace qhtml {
+
+inline const QString HtmlCheckerCaption = QStringLiteral("HTML Checker");
+inline const QString HtmlCheckerTargetsLabel = QStringLiteral("Check for compatability with : -");
+
+// The browsers and standards a page is checked against, in the order of the support flags below:
+// each one's check box caption and the name the report gives it.
+struct CheckTarget
+{
+    const char* caption;
+    const char* reportName;
+};
+inline constexpr int CheckTargetCount = 6;
+inline constexpr std::array<CheckTarget, CheckTargetCount> CheckTargets{{
+    {"&HTML 2.0", "HTML 2.0"},
+    {"&Netscape 1.1", "Netscape 1.1"},
+    {"Netscape &2.0", "Netscape 2.0"},
+    {"&Internet Explorer 2.0", "Internet Explorer 2.0"},
+    {"Microsoft 3+", "Internet Explorer 3.0"},
+    {"Netscape 3+", "Netscape 3"},
+}};
+
+// Which targets are ticked, in target order.
+using TickedTargets = std::array<bool, CheckTargetCount>;
+inline constexpr TickedTargets AllTargetsTicked{true, true, true, true, true, true};
+
+// A newer tag and the targets that support it: one digit per target, '1' supported, '0' not.
+struct TagSupport
+{
+    const char* tag;
+    const char* flags;
+};
+inline constexpr std::array<TagSupport, 12> CompatibilityTable{{
+    {"BANNER", "000111"},
+    {"MARQUEE", "000110"},
+    {"THEAD", "000010"},
+    {"TBODY", "000010"},
+    {"TFOOT", "000010"},
+    {"COL", "000010"},
+    {"COLGROUP", "000010"},
+    {"BGSOUND", "000110"},
+    {"TABLE", "001011"},
+    {"TD", "001011"},
+    {"TR", "001011"},
+    {"FRAME", "000011"},
+}};
+
+// The checker's report on a page, line by line: an error for each "<" met while a tag is still
+// open, a warning for each tag of the compatibility table that a ticked target does not support,
+// and the two counts. Tag case does not matter. Counts and line numbers go on past any size.
+QStringList checkHtml(const QString& text, const TickedTargets& ticked);
+
+} // namespace qhtml
