@@ -10,6 +10,7 @@
 #include "core/colouring/colouringcommands.h"
 #include "core/documents/documentcommands.h"
 #include "core/tags/tagcommands.h"
+#include "core/transforms/textimportcommands.h"
 #include "core/transforms/transformcommands.h"
 #include "core/wizards/wizardcommands.h"
 
@@ -41,6 +42,7 @@ CommandTable allCommands()
     AddTagCommands(commands);
     AddWizardCommands(commands);
     AddTransformCommands(commands);
+    AddImportCommands(commands);
     AddAppCommands(commands);
     return commands;
 }

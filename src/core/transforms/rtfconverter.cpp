@@ -1,0 +1,303 @@
+#include "core/transforms/rtfconverter.h"
+
+#include "core/base/lineends.h"
+#include "core/base/textcodec.h"
+
+#include <QStringView>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace qhtml {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Each entry six upper-case hexadecimal digits, red, green, blue; an empty entry when the file
+// has no colour table.
+using ColourTable = std::vector<QString>;
+
+// A word that opens an element, and the tag that closes it.
+struct Formatting
+{
+    QLatin1StringView word;
+    QLatin1StringView opener;
+    QLatin1StringView closer;
+};
+
+constexpr std::array Formattings{
+    Formatting{"\\qc"_L1, "<P ALIGN=CENTER>"_L1, "</P>"_L1},
+    Formatting{"\\qr"_L1, "<P ALIGN=RIGHT>"_L1, "</P>"_L1},
+    Formatting{"\\i"_L1, "<I>"_L1, "</I>"_L1},
+    Formatting{"\\b"_L1, "<B>"_L1, "</B>"_L1},
+    Formatting{"\\ul"_L1, "<U>"_L1, "</U>"_L1},
+};
+
+// Font sizes (in half points) and the start of the FONT tag each gives. Any other size gives none.
+struct FontSize
+{
+    QLatin1StringView word;
+    QLatin1StringView opener;
+};
+
+constexpr std::array FontSizes{
+    FontSize{"\\fs16"_L1, "<FONT SIZE=-2"_L1}, FontSize{"\\fs18"_L1, "<FONT SIZE=-1"_L1},
+    FontSize{"\\fs22"_L1, "<FONT"_L1},         FontSize{"\\fs24"_L1, "<FONT SIZE=+1"_L1},
+    FontSize{"\\fs28"_L1, "<FONT SIZE=+1"_L1}, FontSize{"\\fs32"_L1, "<FONT SIZE=+2"_L1},
+    FontSize{"\\fs36"_L1, "<FONT SIZE=+2"_L1}, FontSize{"\\fs40"_L1, "<FONT SIZE=+3"_L1},
+    FontSize{"\\fs44"_L1, "<FONT SIZE=+3"_L1}, FontSize{"\\fs48"_L1, "<FONT SIZE=+4"_L1},
+    FontSize{"\\fs52"_L1, "<FONT SIZE=+5"_L1}, FontSize{"\\fs56"_L1, "<FONT SIZE=+6"_L1},
+    FontSize{"\\fs72"_L1, "<FONT SIZE=+7"_L1}, FontSize{"\\fs96"_L1, "<FONT SIZE=+7"_L1},
+    FontSize{"\\fs144"_L1, "<FONT SIZE=+8"_L1},
+};
+
+constexpr QLatin1StringView FontCloser = "</FONT>"_L1;
+constexpr QLatin1StringView ColourWord = "\\cf"_L1;
+constexpr QLatin1StringView ParagraphWord = "\\par"_L1;
+constexpr QLatin1StringView LanguageWord = "\\deflang"_L1;
+constexpr QLatin1StringView ListItemGroup = "{\\pntext"_L1;
+// Fewer characters than this after a colour table entry end the table.
+constexpr qsizetype ShortestColourEntry = 4;
+// Digits read of a colour component; the blue one is read from at most four characters.
+constexpr qsizetype ComponentDigits = 18;
+constexpr qsizetype BlueDigits = 4;
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The file's text: lines as documents read them, each ended by CR LF.
+QString sourceText(const QByteArray& rtf)
+{
+    QString text = decodeText(rtf).text;
+    if (!text.isEmpty() && !text.endsWith(LineEnd))
+        text += LineEnd;
+    return text;
+}
+
+// The number written right after word in entry, from at most maxDigits digits; 0 when the word is
+// missing.
+qint64 componentAfter(QStringView entry, QLatin1StringView word, qsizetype maxDigits)
+{
+    const qsizetype at = entry.indexOf(word);
+    if (at < 0)
+        return 0;
+    const QStringView digits = entry.sliced(at + word.size()).first(
+        std::min(maxDigits, entry.size() - at - word.size()));
+    qint64 value = 0;
+    for (QChar c : digits) {
+        if (!isAsciiDigit(c))
+            break;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+// The first two upper-case hexadecimal digits of a value, at least two.
+QString hexPair(qint64 value)
+{
+    return QString::number(value, 16).toUpper().left(2).rightJustified(2, u'0');
+}
+
+QString colourOf(QStringView entry)
+{
+    return hexPair(componentAfter(entry, "\\red"_L1, ComponentDigits))
+         + hexPair(componentAfter(entry, "\\green"_L1, ComponentDigits))
+         + hexPair(componentAfter(entry, "\\blue"_L1, BlueDigits));
+}
+
+// The text of the colour table: from the first "\color" to the first "\deflang" after it. A file
+// that names its language before the colour table has it end with the table's group instead.
+// Nothing when the file has no colour table or no language word.
+std::optional<QStringView> colourTableText(QStringView source)
+{
+    const qsizetype start = source.indexOf(u"\\color");
+    if (start < 0 || !source.contains(LanguageWord))
+        return std::nullopt;
+    qsizetype end = source.indexOf(LanguageWord, start);
+    if (end < 0)
+        end = source.indexOf(u'}', start);
+    return end < 0 ? source.sliced(start) : source.sliced(start, end - start);
+}
+
+// The entries of the colour table, one per ";", starting at the first word after the table's own.
+ColourTable colourTableOf(QStringView source)
+{
+    const std::optional<QStringView> table = colourTableText(source);
+    if (!table)
+        return {QString()};
+    const qsizetype firstEntry = table->indexOf(u'\\', 1);
+    QStringView rest = firstEntry < 0 ? QStringView() : table->sliced(firstEntry);
+    ColourTable colours;
+    do {
+        const qsizetype end = rest.indexOf(u';');
+        colours.push_back(colourOf(end < 0 ? rest : rest.first(end)));
+        rest = end < 0 ? QStringView() : rest.sliced(end + 1);
+    } while (rest.size() >= ShortestColourEntry);
+    return colours;
+}
+
+// The index of a colour word ("\cf" and a number written without leading zeros), or nothing.
+std::optional<std::size_t> colourIndexOf(QStringView word)
+{
+    if (!word.startsWith(ColourWord))
+        return std::nullopt;
+    const QStringView number = word.sliced(ColourWord.size());
+    if (number.isEmpty() || number.size() > 9 || (number.size() > 1 && number.front() == u'0')
+        || !std::all_of(number.begin(), number.end(), isAsciiDigit))
+        return std::nullopt;
+    return std::size_t(number.toULong());
+}
+
+// What one control run gives.
+struct RunHtml
+{
+    QString tags;
+    QLatin1StringView sizeOpener;
+    QString colourAttribute;
+};
+
+class RichTextConverter
+{
+public:
+    explicit RichTextConverter(const QByteArray& rtf) : m_source(sourceText(rtf)), m_colours(colourTableOf(m_source)) {}
+
+    QString convert();
+
+private:
+    enum class ListItem { None, InNumberGroup, AfterNumberGroup };
+
+    void processRun(QStringView run);
+    void applyWord(QStringView word, RunHtml& run);
+    void open(RunHtml& run, QLatin1StringView opener, QLatin1StringView closer);
+    void startBody();
+    QString takePendingClosers();
+
+    const QString m_source;
+    const ColourTable m_colours;
+    QString m_output;
+    // The closing tags owed, in the order their elements opened: the innermost last.
+    std::vector<QLatin1StringView> m_pendingClosers;
+    bool m_bodyStarted = false;
+};
+
+QString RichTextConverter::convert()
+{
+    const QStringView source = m_source;
+    bool inRun = false;
+    qsizetype runStart = 0;
+    ListItem listItem = ListItem::None;
+    for (qsizetype p = 0; p < source.size(); ++p) {
+        const QChar c = source[p];
+        if (!inRun && c == u'\\') {
+            runStart = p;
+            inRun = true;
+            continue;
+        }
+        if (inRun && (c == u' ' || c == u'\r')) {
+            processRun(source.sliced(runStart, p - runStart));
+            inRun = false;
+            listItem = ListItem::None;
+        }
+        if (source.sliced(p).startsWith(ListItemGroup)) {
+            m_output += "<LI>"_L1;
+            listItem = ListItem::InNumberGroup;
+        }
+        // The text after a list-item number group is copied even inside the control run around it.
+        if (listItem == ListItem::AfterNumberGroup)
+            m_output += c;
+        if (listItem == ListItem::InNumberGroup && c == u'}')
+            listItem = ListItem::AfterNumberGroup;
+        if (c != u'{' && c != u'}' && !inRun)
+            m_output += c;
+    }
+    m_output += takePendingClosers();
+    return m_output;
+}
+
+// A control run: one or more words, each from a backslash up to the next.
+void RichTextConverter::processRun(QStringView run)
+{
+    RunHtml html;
+    qsizetype start = 0;
+    while (start < run.size()) {
+        qsizetype end = run.indexOf(u'\\', start + 1);
+        if (end < 0)
+            end = run.size();
+        applyWord(run.sliced(start, end - start), html);
+        start = end;
+    }
+    if (!html.sizeOpener.isEmpty()) {
+        html.tags += html.sizeOpener + html.colourAttribute + u'>';
+    } else if (!html.colourAttribute.isEmpty()) {
+        html.tags += "<FONT "_L1 + html.colourAttribute + u'>';
+        m_pendingClosers.push_back(FontCloser);
+    }
+    // A run that gives no tag closes everything owed.
+    if (html.tags.isEmpty())
+        html.tags = takePendingClosers();
+    m_output += html.tags;
+}
+
+void RichTextConverter::applyWord(QStringView word, RunHtml& run)
+{
+    for (const Formatting& formatting : Formattings) {
+        if (word == formatting.word)
+            return open(run, formatting.opener, formatting.closer);
+    }
+    for (const FontSize& size : FontSizes) {
+        if (word != size.word)
+            continue;
+        run.sizeOpener = size.opener;
+        if (m_pendingClosers.empty() || m_pendingClosers.back() != FontCloser)
+            m_pendingClosers.push_back(FontCloser);
+        return;
+    }
+    if (word == ParagraphWord) {
+        startBody();
+        run.tags += "<BR>"_L1;
+    } else if (word.startsWith(LanguageWord)) {
+        startBody();
+    } else if (word == "\\tab"_L1) {
+        run.tags += "<TAB>"_L1;
+    } else if (const std::optional<std::size_t> index = colourIndexOf(word); index && *index < m_colours.size()) {
+        run.colourAttribute = " COLOR=\"#"_L1 + m_colours[*index] + u'"';
+    }
+}
+
+void RichTextConverter::open(RunHtml& run, QLatin1StringView opener, QLatin1StringView closer)
+{
+    run.tags += opener;
+    m_pendingClosers.push_back(closer);
+}
+
+// Everything before the body (the file's header tables) is dropped once.
+void RichTextConverter::startBody()
+{
+    if (m_bodyStarted)
+        return;
+    m_output.clear();
+    m_bodyStarted = true;
+}
+
+QString RichTextConverter::takePendingClosers()
+{
+    QString closers;
+    for (auto closer = m_pendingClosers.rbegin(); closer != m_pendingClosers.rend(); ++closer)
+        closers += *closer;
+    m_pendingClosers.clear();
+    return closers;
+}
+
+} // namespace
+
+QString RichTextToHtml(const QByteArray& rtf)
+{
+    return RichTextConverter(rtf).convert();
+}
+
+} // namespace qhtml
