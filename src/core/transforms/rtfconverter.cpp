@@ -58,6 +58,7 @@ constexpr QLatin1StringView FontCloser = "</FONT>"_L1;
 constexpr QLatin1StringView ColourWord = "\\cf"_L1;
 constexpr QLatin1StringView ParagraphWord = "\\par"_L1;
 constexpr QLatin1StringView LanguageWord = "\\deflang"_L1;
+constexpr QLatin1StringView ParagraphDefaultsWord = "\\pard"_L1;
 constexpr QLatin1StringView ListItemGroup = "{\\pntext"_L1;
 // Fewer characters than this after a colour table entry end the table.
 constexpr qsizetype ShortestColourEntry = 4;
@@ -164,7 +165,10 @@ struct RunHtml
 class RichTextConverter
 {
 public:
-    explicit RichTextConverter(const QByteArray& rtf) : m_source(sourceText(rtf)), m_colours(colourTableOf(m_source)) {}
+    explicit RichTextConverter(const QByteArray& rtf)
+        : m_source(sourceText(rtf)), m_colours(colourTableOf(m_source)), m_hasLanguageWord(m_source.contains(LanguageWord))
+    {
+    }
 
     QString convert();
 
@@ -174,11 +178,15 @@ private:
     void processRun(QStringView run);
     void applyWord(QStringView word, RunHtml& run);
     void open(RunHtml& run, QLatin1StringView opener, QLatin1StringView closer);
-    void startBody();
+    bool startsBody(QStringView word) const;
+    void startBody(RunHtml& run);
     QString takePendingClosers();
 
     const QString m_source;
     const ColourTable m_colours;
+    // Without a language word the first paragraph's defaults start the body too, so that the first
+    // paragraph is kept.
+    const bool m_hasLanguageWord;
     QString m_output;
     // The closing tags owed, in the order their elements opened: the innermost last.
     std::vector<QLatin1StringView> m_pendingClosers;
@@ -257,11 +265,10 @@ void RichTextConverter::applyWord(QStringView word, RunHtml& run)
             m_pendingClosers.push_back(FontCloser);
         return;
     }
+    if (startsBody(word))
+        startBody(run);
     if (word == ParagraphWord) {
-        startBody();
         run.tags += "<BR>"_L1;
-    } else if (word.startsWith(LanguageWord)) {
-        startBody();
     } else if (word == "\\tab"_L1) {
         run.tags += "<TAB>"_L1;
     } else if (const std::optional<std::size_t> index = colourIndexOf(word); index && *index < m_colours.size()) {
@@ -275,12 +282,21 @@ void RichTextConverter::open(RunHtml& run, QLatin1StringView opener, QLatin1Stri
     m_pendingClosers.push_back(closer);
 }
 
-// Everything before the body (the file's header tables) is dropped once.
-void RichTextConverter::startBody()
+bool RichTextConverter::startsBody(QStringView word) const
+{
+    return word == ParagraphWord || word.startsWith(LanguageWord)
+        || (!m_hasLanguageWord && word == ParagraphDefaultsWord);
+}
+
+// Everything converted before the body (the text of the file's header tables) is dropped once,
+// with what the current run made so far and the closing tags owed for it all.
+void RichTextConverter::startBody(RunHtml& run)
 {
     if (m_bodyStarted)
         return;
     m_output.clear();
+    run = RunHtml();
+    m_pendingClosers.clear();
     m_bodyStarted = true;
 }
 

@@ -10,9 +10,11 @@ namespace qhtml {
 // The bytes are read as documents are (UTF-8, else Windows-1252; every line ended by CR LF). Bold,
 // italic, underline, centring, right alignment, paragraph marks, tabs, font sizes, colours of the
 // colour table and list-item markers become tags; every other control word is dropped with what
-// follows it up to the next blank or line end, and groups are not interpreted. Text before the
-// first paragraph mark or language word is dropped. Formatting is closed by the first later control
-// run that gives no tag, and what is still open at the end is closed there.
+// follows it up to the next blank or line end, and groups are not interpreted. The text of the
+// header is dropped: everything before the first paragraph mark or language word, or in a file
+// without a language word before the first paragraph defaults word (\pard) too. Formatting is
+// closed by the first later control run that gives no tag, and what is still open at the end is
+// closed there.
 //
 // Any bytes give a result. The colour table and a control run have no size limit: every colour and
 // every word counts. A colour component left out of a table entry is 0.
