@@ -56,6 +56,17 @@ TEST(RichTextConverter, HandWrittenFilesConvertExactly)
     }
 }
 
+// Written by LibreOffice 7.4 (libreoffice --headless --infilter="HTML (StarWriter)" --convert-to rtf) from
+// libreoffice-letter-source.html. It has no language word, so the body starts at the first
+// paragraph's defaults and the colour table is not read; its list items are not the kind the
+// converter marks.
+TEST(RichTextConverter, AFileWrittenByAWordProcessor)
+{
+    const QString expected = QString::fromUtf8(TestHome::read(testData(QStringLiteral("rtf/libreoffice-letter.htm"))));
+    EXPECT_EQ(RichTextToHtml(TestHome::read(testData(QStringLiteral("rtf/libreoffice-letter.rtf")))), expected);
+    EXPECT_TRUE(expected.startsWith(QStringLiteral("  <B><P ALIGN=CENTER><FONT SIZE=+4>\r\nHarbour Street Books\r\n")));
+}
+
 TEST(RichTextConverter, WorkedExample)
 {
     expectConversions({
