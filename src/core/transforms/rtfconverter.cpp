@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace qhtml {
@@ -65,6 +66,18 @@ constexpr qsizetype ShortestColourEntry = 4;
 // Digits read of a colour component; the blue one is read from at most four characters.
 constexpr qsizetype ComponentDigits = 18;
 constexpr qsizetype BlueDigits = 4;
+
+// The characters that end a stretch of plain text, and of a control run, outside a list item.
+constexpr std::u16string_view TextStops = u"\\{}";
+constexpr std::u16string_view RunStops = u" \r{";
+
+// The first position from `from` on that holds one of stops, or the end.
+qsizetype nextOf(QStringView text, qsizetype from, std::u16string_view stops)
+{
+    while (from < text.size() && stops.find(text[from].unicode()) == std::u16string_view::npos)
+        ++from;
+    return from;
+}
 
 bool isAsciiDigit(QChar c)
 {
@@ -154,13 +167,21 @@ std::optional<std::size_t> colourIndexOf(QStringView word)
     return std::size_t(number.toULong());
 }
 
-// What one control run gives.
-struct RunHtml
+constexpr std::size_t NoColour = std::size_t(-1);
+
+// What the control run being processed has set. Its tags go straight into the output, from start.
+struct RunState
 {
-    QString tags;
+    qsizetype start = 0;
     QLatin1StringView sizeOpener;
-    QString colourAttribute;
+    std::size_t colour = NoColour;
 };
+
+// Whole-word comparison, with the cheap length test first: most words of a file are none of ours.
+bool isWord(QStringView word, QLatin1StringView known)
+{
+    return word.size() == known.size() && word == known;
+}
 
 class RichTextConverter
 {
@@ -176,11 +197,11 @@ private:
     enum class ListItem { None, InNumberGroup, AfterNumberGroup };
 
     void processRun(QStringView run);
-    void applyWord(QStringView word, RunHtml& run);
-    void open(RunHtml& run, QLatin1StringView opener, QLatin1StringView closer);
+    void applyWord(QStringView word, RunState& run);
+    void closeRun(const RunState& run);
     bool startsBody(QStringView word) const;
-    void startBody(RunHtml& run);
-    QString takePendingClosers();
+    void startBody(RunState& run);
+    void writePendingClosers();
 
     const QString m_source;
     const ColourTable m_colours;
@@ -199,7 +220,17 @@ QString RichTextConverter::convert()
     bool inRun = false;
     qsizetype runStart = 0;
     ListItem listItem = ListItem::None;
+    m_output.reserve(source.size());
     for (qsizetype p = 0; p < source.size(); ++p) {
+        if (listItem == ListItem::None) {
+            // Up to the next character that matters, text is copied whole and a run passed over.
+            const qsizetype next = nextOf(source, p, inRun ? RunStops : TextStops);
+            if (!inRun)
+                m_output += source.sliced(p, next - p);
+            p = next;
+            if (p == source.size())
+                break;
+        }
         const QChar c = source[p];
         if (!inRun && c == u'\\') {
             runStart = p;
@@ -211,7 +242,7 @@ QString RichTextConverter::convert()
             inRun = false;
             listItem = ListItem::None;
         }
-        if (source.sliced(p).startsWith(ListItemGroup)) {
+        if (c == u'{' && source.sliced(p).startsWith(ListItemGroup)) {
             m_output += "<LI>"_L1;
             listItem = ListItem::InNumberGroup;
         }
@@ -223,42 +254,37 @@ QString RichTextConverter::convert()
         if (c != u'{' && c != u'}' && !inRun)
             m_output += c;
     }
-    m_output += takePendingClosers();
+    writePendingClosers();
     return m_output;
 }
 
 // A control run: one or more words, each from a backslash up to the next.
 void RichTextConverter::processRun(QStringView run)
 {
-    RunHtml html;
+    RunState state;
+    state.start = m_output.size();
     qsizetype start = 0;
     while (start < run.size()) {
         qsizetype end = run.indexOf(u'\\', start + 1);
         if (end < 0)
             end = run.size();
-        applyWord(run.sliced(start, end - start), html);
+        applyWord(run.sliced(start, end - start), state);
         start = end;
     }
-    if (!html.sizeOpener.isEmpty()) {
-        html.tags += html.sizeOpener + html.colourAttribute + u'>';
-    } else if (!html.colourAttribute.isEmpty()) {
-        html.tags += "<FONT "_L1 + html.colourAttribute + u'>';
-        m_pendingClosers.push_back(FontCloser);
-    }
-    // A run that gives no tag closes everything owed.
-    if (html.tags.isEmpty())
-        html.tags = takePendingClosers();
-    m_output += html.tags;
+    closeRun(state);
 }
 
-void RichTextConverter::applyWord(QStringView word, RunHtml& run)
+void RichTextConverter::applyWord(QStringView word, RunState& run)
 {
     for (const Formatting& formatting : Formattings) {
-        if (word == formatting.word)
-            return open(run, formatting.opener, formatting.closer);
+        if (isWord(word, formatting.word)) {
+            m_output += formatting.opener;
+            m_pendingClosers.push_back(formatting.closer);
+            return;
+        }
     }
     for (const FontSize& size : FontSizes) {
-        if (word != size.word)
+        if (!isWord(word, size.word))
             continue;
         run.sizeOpener = size.opener;
         if (m_pendingClosers.empty() || m_pendingClosers.back() != FontCloser)
@@ -267,46 +293,54 @@ void RichTextConverter::applyWord(QStringView word, RunHtml& run)
     }
     if (startsBody(word))
         startBody(run);
-    if (word == ParagraphWord) {
-        run.tags += "<BR>"_L1;
-    } else if (word == "\\tab"_L1) {
-        run.tags += "<TAB>"_L1;
+    if (isWord(word, ParagraphWord)) {
+        m_output += "<BR>"_L1;
+    } else if (isWord(word, "\\tab"_L1)) {
+        m_output += "<TAB>"_L1;
     } else if (const std::optional<std::size_t> index = colourIndexOf(word); index && *index < m_colours.size()) {
-        run.colourAttribute = " COLOR=\"#"_L1 + m_colours[*index] + u'"';
+        run.colour = *index;
     }
 }
 
-void RichTextConverter::open(RunHtml& run, QLatin1StringView opener, QLatin1StringView closer)
+// The run's FONT tag, if it set a size or a colour, goes after its other tags. A run that gives no
+// tag at all closes everything owed.
+void RichTextConverter::closeRun(const RunState& run)
 {
-    run.tags += opener;
-    m_pendingClosers.push_back(closer);
+    if (!run.sizeOpener.isEmpty() || run.colour != NoColour) {
+        m_output += run.sizeOpener.isEmpty() ? "<FONT "_L1 : run.sizeOpener;
+        if (run.colour != NoColour)
+            m_output += " COLOR=\"#"_L1 + m_colours[run.colour] + u'"';
+        m_output += u'>';
+        if (run.sizeOpener.isEmpty())
+            m_pendingClosers.push_back(FontCloser);
+    }
+    if (m_output.size() == run.start)
+        writePendingClosers();
 }
 
 bool RichTextConverter::startsBody(QStringView word) const
 {
-    return word == ParagraphWord || word.startsWith(LanguageWord)
-        || (!m_hasLanguageWord && word == ParagraphDefaultsWord);
+    return isWord(word, ParagraphWord) || word.startsWith(LanguageWord)
+        || (!m_hasLanguageWord && isWord(word, ParagraphDefaultsWord));
 }
 
 // Everything converted before the body (the text of the file's header tables) is dropped once,
 // with what the current run made so far and the closing tags owed for it all.
-void RichTextConverter::startBody(RunHtml& run)
+void RichTextConverter::startBody(RunState& run)
 {
     if (m_bodyStarted)
         return;
-    m_output.clear();
-    run = RunHtml();
+    m_output.truncate(0);
+    run = RunState();
     m_pendingClosers.clear();
     m_bodyStarted = true;
 }
 
-QString RichTextConverter::takePendingClosers()
+void RichTextConverter::writePendingClosers()
 {
-    QString closers;
     for (auto closer = m_pendingClosers.rbegin(); closer != m_pendingClosers.rend(); ++closer)
-        closers += *closer;
+        m_output += *closer;
     m_pendingClosers.clear();
-    return closers;
 }
 
 } // namespace
