@@ -58,6 +58,7 @@ constexpr std::array FontSizes{
 constexpr QLatin1StringView FontCloser = "</FONT>"_L1;
 constexpr QLatin1StringView ColourWord = "\\cf"_L1;
 constexpr QLatin1StringView ParagraphWord = "\\par"_L1;
+constexpr QLatin1StringView TabWord = "\\tab"_L1;
 constexpr QLatin1StringView LanguageWord = "\\deflang"_L1;
 constexpr QLatin1StringView ParagraphDefaultsWord = "\\pard"_L1;
 constexpr QLatin1StringView ListItemGroup = "{\\pntext"_L1;
@@ -66,6 +67,8 @@ constexpr qsizetype ShortestColourEntry = 4;
 // Digits read of a colour component; the blue one is read from at most four characters.
 constexpr qsizetype ComponentDigits = 18;
 constexpr qsizetype BlueDigits = 4;
+// A colour index is at most this many digits long.
+constexpr qsizetype ColourIndexDigits = 9;
 
 // The characters that end a stretch of plain text, and of a control run, outside a list item.
 constexpr std::u16string_view TextStops = u"\\{}";
@@ -161,7 +164,7 @@ std::optional<std::size_t> colourIndexOf(QStringView word)
     if (!word.startsWith(ColourWord))
         return std::nullopt;
     const QStringView number = word.sliced(ColourWord.size());
-    if (number.isEmpty() || number.size() > 9 || (number.size() > 1 && number.front() == u'0')
+    if (number.isEmpty() || number.size() > ColourIndexDigits || (number.size() > 1 && number.front() == u'0')
         || !std::all_of(number.begin(), number.end(), isAsciiDigit))
         return std::nullopt;
     return std::size_t(number.toULong());
@@ -295,7 +298,7 @@ void RichTextConverter::applyWord(QStringView word, RunState& run)
         startBody(run);
     if (isWord(word, ParagraphWord)) {
         m_output += "<BR>"_L1;
-    } else if (isWord(word, "\\tab"_L1)) {
+    } else if (isWord(word, TabWord)) {
         m_output += "<TAB>"_L1;
     } else if (const std::optional<std::size_t> index = colourIndexOf(word); index && *index < m_colours.size()) {
         run.colour = *index;
