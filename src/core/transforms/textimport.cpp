@@ -5,11 +5,11 @@
 #include "core/base/editpane.h"
 #include "core/base/lineends.h"
 #include "core/base/programstate.h"
-#include "core/base/snapshot.h"
 #include "core/base/textcodec.h"
 #include "core/base/ui.h"
 #include "core/documents/documentcontroller.h"
 #include "core/documents/opendocument.h"
+#include "core/transforms/paneedits.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -69,8 +69,7 @@ bool insertSelected(Editor& editor, EditPane& pane, const QString& text)
 
 bool importFile(Editor& editor, const ImportDialog& dialog, const ImportConversion& convert)
 {
-    TakeSnapshot(editor);
-    EditPane* pane = ActivePane(editor);
+    EditPane* pane = SnapshotActivePane(editor);
     if (!pane)
         return false;
     const QString path = editor.ui.openFileDialog({dialog.title, QString(), QString(), dialog.filter});
