@@ -17,8 +17,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// Each entry six upper-case hexadecimal digits, red, green, blue; an empty entry when the file
-// has no colour table.
+// Each entry six upper-case hexadecimal digits, red, green, blue, or empty for the default colour.
 using ColourTable = std::vector<QString>;
 
 // A word that opens an element, and the tag that closes it.
@@ -57,6 +56,10 @@ constexpr std::array FontSizes{
 
 constexpr QLatin1StringView FontCloser = "</FONT>"_L1;
 constexpr QLatin1StringView ColourWord = "\\cf"_L1;
+constexpr QLatin1StringView ColourTableWord = "\\color"_L1;
+constexpr QLatin1StringView RedWord = "\\red"_L1;
+constexpr QLatin1StringView GreenWord = "\\green"_L1;
+constexpr QLatin1StringView BlueWord = "\\blue"_L1;
 constexpr QLatin1StringView ParagraphWord = "\\par"_L1;
 constexpr QLatin1StringView TabWord = "\\tab"_L1;
 constexpr QLatin1StringView LanguageWord = "\\deflang"_L1;
@@ -96,6 +99,13 @@ QString sourceText(const QByteArray& rtf)
     return text;
 }
 
+// Whether entry names a colour component at all; an entry without one stands for the reader's
+// default colour.
+bool namesAComponent(QStringView entry)
+{
+    return entry.contains(RedWord) || entry.contains(GreenWord) || entry.contains(BlueWord);
+}
+
 // The number written right after word in entry, from at most maxDigits digits; 0 when the word is
 // missing.
 qint64 componentAfter(QStringView entry, QLatin1StringView word, qsizetype maxDigits)
@@ -120,35 +130,42 @@ QString hexPair(qint64 value)
     return QString::number(value, 16).toUpper().left(2).rightJustified(2, u'0');
 }
 
+// Six hexadecimal digits, or nothing for the default colour.
 QString colourOf(QStringView entry)
 {
-    return hexPair(componentAfter(entry, "\\red"_L1, ComponentDigits))
-         + hexPair(componentAfter(entry, "\\green"_L1, ComponentDigits))
-         + hexPair(componentAfter(entry, "\\blue"_L1, BlueDigits));
+    if (!namesAComponent(entry))
+        return QString();
+    return hexPair(componentAfter(entry, RedWord, ComponentDigits))
+         + hexPair(componentAfter(entry, GreenWord, ComponentDigits))
+         + hexPair(componentAfter(entry, BlueWord, BlueDigits));
 }
 
-// The text of the colour table: from the first "\color" to the first "\deflang" after it. A file
-// that names its language before the colour table has it end with the table's group instead.
-// Nothing when the file has no colour table or no language word.
-std::optional<QStringView> colourTableText(QStringView source)
+// The entries of the colour table: the text after the first "\color" word up to the end of its
+// group or the first language word, whichever comes first. Nothing when there is no colour table.
+std::optional<QStringView> colourEntriesText(QStringView source)
 {
-    const qsizetype start = source.indexOf(u"\\color");
-    if (start < 0 || !source.contains(LanguageWord))
+    qsizetype start = source.indexOf(ColourTableWord);
+    if (start < 0)
         return std::nullopt;
-    qsizetype end = source.indexOf(LanguageWord, start);
-    if (end < 0)
-        end = source.indexOf(u'}', start);
-    return end < 0 ? source.sliced(start) : source.sliced(start, end - start);
+    start += ColourTableWord.size();
+    while (start < source.size() && source[start].isLetter())
+        ++start;
+    qsizetype end = source.size();
+    for (const qsizetype found : {source.indexOf(u'}', start), source.indexOf(LanguageWord, start)}) {
+        if (found >= 0)
+            end = std::min(end, found);
+    }
+    return source.sliced(start, end - start);
 }
 
-// The entries of the colour table, one per ";", starting at the first word after the table's own.
+// One entry per ";" in the order written, so that the colour words' numbers find theirs; an empty
+// first entry (the default colour most word processors write) is entry 0.
 ColourTable colourTableOf(QStringView source)
 {
-    const std::optional<QStringView> table = colourTableText(source);
-    if (!table)
-        return {QString()};
-    const qsizetype firstEntry = table->indexOf(u'\\', 1);
-    QStringView rest = firstEntry < 0 ? QStringView() : table->sliced(firstEntry);
+    const std::optional<QStringView> entries = colourEntriesText(source);
+    if (!entries)
+        return {};
+    QStringView rest = *entries;
     ColourTable colours;
     do {
         const qsizetype end = rest.indexOf(u';');
@@ -158,8 +175,9 @@ ColourTable colourTableOf(QStringView source)
     return colours;
 }
 
-// The index of a colour word ("\cf" and a number written without leading zeros), or nothing.
-std::optional<std::size_t> colourIndexOf(QStringView word)
+// The table entry a colour word ("\cf" and a number written without leading zeros) names, or
+// nothing when the word is not one, the number is past the table or its entry is the default colour.
+std::optional<std::size_t> colourIndexOf(QStringView word, const ColourTable& colours)
 {
     if (!word.startsWith(ColourWord))
         return std::nullopt;
@@ -167,7 +185,10 @@ std::optional<std::size_t> colourIndexOf(QStringView word)
     if (number.isEmpty() || number.size() > ColourIndexDigits || (number.size() > 1 && number.front() == u'0')
         || !std::all_of(number.begin(), number.end(), isAsciiDigit))
         return std::nullopt;
-    return std::size_t(number.toULong());
+    const std::size_t index = number.toULong();
+    if (index >= colours.size() || colours[index].isEmpty())
+        return std::nullopt;
+    return index;
 }
 
 constexpr std::size_t NoColour = std::size_t(-1);
@@ -300,7 +321,7 @@ void RichTextConverter::applyWord(QStringView word, RunState& run)
         m_output += "<BR>"_L1;
     } else if (isWord(word, TabWord)) {
         m_output += "<TAB>"_L1;
-    } else if (const std::optional<std::size_t> index = colourIndexOf(word); index && *index < m_colours.size()) {
+    } else if (const std::optional<std::size_t> index = colourIndexOf(word, m_colours)) {
         run.colour = *index;
     }
 }

@@ -16,8 +16,12 @@ namespace qhtml {
 // closed by the first later control run that gives no tag, and what is still open at the end is
 // closed there.
 //
+// Colour words number the colour table's entries as written, an empty first entry included; an
+// entry that names no colour component stands for the default colour and gives no FONT tag, and a
+// component left out of an entry is 0. The table ends with its group or at the language word.
+//
 // Any bytes give a result. The colour table and a control run have no size limit: every colour and
-// every word counts. A colour component left out of a table entry is 0.
+// every word counts.
 QString RichTextToHtml(const QByteArray& rtf);
 
 } // namespace qhtml

@@ -58,13 +58,14 @@ TEST(RichTextConverter, HandWrittenFilesConvertExactly)
 
 // Written by LibreOffice 7.4 (libreoffice --headless --infilter="HTML (StarWriter)" --convert-to rtf) from
 // libreoffice-letter-source.html. It has no language word, so the body starts at the first
-// paragraph's defaults and the colour table is not read; its list items are not the kind the
-// converter marks.
+// paragraph's defaults; its colour table starts with the default colour; its list items are not
+// the kind the converter marks.
 TEST(RichTextConverter, AFileWrittenByAWordProcessor)
 {
     const QString expected = QString::fromUtf8(TestHome::read(testData(QStringLiteral("rtf/libreoffice-letter.htm"))));
     EXPECT_EQ(RichTextToHtml(TestHome::read(testData(QStringLiteral("rtf/libreoffice-letter.rtf")))), expected);
     EXPECT_TRUE(expected.startsWith(QStringLiteral("  <B><P ALIGN=CENTER><FONT SIZE=+4>\r\nHarbour Street Books\r\n")));
+    EXPECT_TRUE(expected.contains(QStringLiteral("<FONT  COLOR=\"#CC0000\">\r\nout of print</FONT>")));
 }
 
 TEST(RichTextConverter, WorkedExample)
@@ -126,40 +127,46 @@ TEST(RichTextConverter, ControlWordsAndRuns)
     });
 }
 
+// Colour words number the entries as written; an entry without a colour component is the default
+// colour, which gives no tag (and so closes what is owed, like any run without one).
 TEST(RichTextConverter, ColourTable)
 {
-    const QByteArray seventeen = [] {
+    const QByteArray twentyOne = [] {
         QByteArray table = "{\\colortbl";
         for (int i = 0; i < 21; ++i)
             table += "\\red" + QByteArray::number(i) + "\\green0\\blue0;";
         return table + "}\r\n";
     }();
     expectConversions({
-        {"an empty first entry is skipped, so \\cf0 is the first real colour",
-         "{\\colortbl ;\\red255\\green0\\blue0;}\\deflang1 \\cf0 red\\plain .",
-         QStringLiteral(" <FONT  COLOR=\"#FF0000\"> red</FONT> .\r\n")},
-        {"no colour table: one empty entry", "\\deflang1 \\cf0 a\\cf1 b",
-         QStringLiteral(" <FONT  COLOR=\"#\"> a</FONT> b\r\n")},
-        {"no language word: the table is one empty entry", "{\\colortbl\\red255\\green0\\blue0;}\\par \\cf0 a",
-         QStringLiteral("<BR> <FONT  COLOR=\"#\"> a\r\n</FONT>")},
-        {"more than 17 entries: every entry counts", seventeen + "\\deflang1 \\cf20 a",
+        {"an empty first entry is the default colour and keeps its number",
+         "{\\colortbl ;\\red255\\green0\\blue0;}\\deflang1 \\cf1 red\\cf0 plain",
+         QStringLiteral(" <FONT  COLOR=\"#FF0000\"> red</FONT> plain\r\n")},
+        {"no colour table: a colour word gives nothing", "\\deflang1 \\b a\\cf0 b\\cf1 c",
+         QStringLiteral(" <B> a</B> b c\r\n")},
+        {"without a language word the table is read all the same", "{\\colortbl\\red255\\green0\\blue0;}\\par \\cf0 a",
+         QStringLiteral("<BR> <FONT  COLOR=\"#FF0000\"> a\r\n</FONT>")},
+        {"more than 17 entries: every entry counts", twentyOne + "\\deflang1 \\cf20 a",
          QStringLiteral(" <FONT  COLOR=\"#140000\"> a\r\n</FONT>")},
         {"an index past the table, or written with a leading zero, gives no colour",
          "{\\colortbl\\red1\\green2\\blue3;\\red4\\green5\\blue6;}\\deflang1 \\cf2 a\\cf01 b\\cf c\\cf1x d",
          QStringLiteral("  a b c d\r\n")},
-        {"components in another order, left out, or with no entry words at all",
-         "{\\colortbl\\blue255\\red1\\green128;\\red255;;\\ctint10\\green17\\blue18;}\\deflang1 "
-         "\\cf0 a\\cf1 b\\cf2 c\\cf3 d",
-         QStringLiteral(" <FONT  COLOR=\"#0180FF\"> a<FONT  COLOR=\"#FF0000\"> b<FONT  COLOR=\"#000000\"> c"
-                        "<FONT  COLOR=\"#001112\"> d\r\n</FONT></FONT></FONT></FONT>")},
+        {"components in another order, or left out",
+         "{\\colortbl\\blue255\\red1\\green128;\\red255;\\ctint10\\green17\\blue18;}\\deflang1 \\cf0 a\\cf1 b\\cf2 c",
+         QStringLiteral(" <FONT  COLOR=\"#0180FF\"> a<FONT  COLOR=\"#FF0000\"> b<FONT  COLOR=\"#001112\"> c\r\n"
+                        "</FONT></FONT></FONT>")},
+        {"entries that name no component, anywhere in the table",
+         "{\\colortbl\\red1\\green1\\blue1;;\\ctint10 ;\\red2\\green2\\blue2;}\\deflang1 \\cf1 a\\cf2 b\\cf3 c",
+         QStringLiteral("  a b<FONT  COLOR=\"#020202\"> c\r\n</FONT>")},
         {"values above 255 keep the first two hexadecimal digits; blue is read from four characters",
          "{\\colortbl\\red256\\green4095\\blue65535;}\\deflang1 \\cf0 a",
          QStringLiteral(" <FONT  COLOR=\"#10FF19\"> a\r\n</FONT>")},
         {"a language word before the colour table: the table ends with its group",
-         "{\\rtf1\\deflang1033{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n\\cf1 blue\\cf0 red",
-         QStringLiteral(" ;\r\n<FONT  COLOR=\"#0000FF\"> blue<FONT  COLOR=\"#FF0000\"> red\r\n</FONT></FONT>")},
-        {"a table with no entry after its word", "{\\colortbl}\\deflang1 \\cf0 a\\cf1 b",
-         QStringLiteral(" <FONT  COLOR=\"#000000\"> a</FONT> b\r\n")},
+         "{\\rtf1\\deflang1033{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n\\cf1 red\\cf2 blue\\cf0 plain",
+         QStringLiteral(" ;\r\n<FONT  COLOR=\"#FF0000\"> red<FONT  COLOR=\"#0000FF\"> blue</FONT></FONT> plain\r\n")},
+        {"a table that ends at the language word, its group left open",
+         "{\\colortbl\\red0\\green0\\blue255;\r\n\\deflang1 \\cf0 a",
+         QStringLiteral(" <FONT  COLOR=\"#0000FF\"> a\r\n</FONT>")},
+        {"a table with no entry after its word", "{\\colortbl}\\deflang1 \\cf0 a\\cf1 b", QStringLiteral("  a b\r\n")},
     });
 }
 
