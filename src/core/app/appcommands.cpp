@@ -12,6 +12,7 @@
 #include "core/documents/documentcommands.h"
 #include "core/managers/managercommands.h"
 #include "core/tags/tagcommands.h"
+#include "core/transforms/textimportcommands.h"
 #include "core/transforms/transformcommands.h"
 #include "core/wizards/wizardcommands.h"
 
@@ -45,6 +46,7 @@ CommandTable allCommands()
     AddTransformCommands(commands);
     AddAnalysisCommands(commands);
     AddManagerCommands(commands);
+    AddImportCommands(commands);
     AddAppCommands(commands);
     return commands;
 }

@@ -17,6 +17,8 @@ inline const QString Save = QStringLiteral("filesave");
 inline const QString SaveAs = QStringLiteral("filesaveas");
 inline const QString SaveAll = QStringLiteral("filesaveall");
 inline const QString Close = QStringLiteral("fileclose");
+inline const QString ImportRichText = QStringLiteral("richtext");
+inline const QString ImportText = QStringLiteral("texttre");
 inline const QString Exit = QStringLiteral("fileexit");
 inline const QString FrameExit = QStringLiteral("frameexit");
 // Edit
@@ -32,6 +34,7 @@ inline const QString PageStats = QStringLiteral("sts");
 // Insert
 inline const QString ColourCode = QStringLiteral("colourcode");
 inline const QString HypertextAnchor = QStringLiteral("hypancor");
+inline const QString InsertTextFile = QStringLiteral("texfil");
 // Wizards
 inline const QString DocumentWizard = QStringLiteral("docwiz");
 inline const QString HomePageWizard = QStringLiteral("homewiz");

@@ -28,7 +28,6 @@ namespace {
 
 const QString HomeFolderQuestion = QStringLiteral("Set this folder as the home folder ? ");
 const QString HomeFolderTitle = QStringLiteral("Home Folder ?");
-const QString NotTextMessage = QStringLiteral(" is not a text file.");
 
 QString withoutLeadingBlanks(const QString& text)
 {

@@ -9,6 +9,8 @@ struct Editor;
 inline const QString CantOpenFilePrefix = QStringLiteral("Can't open file: ");
 inline const QString FileTooLargeMessage = QStringLiteral("The file is too large to open.");
 inline const QString FileAlreadyOpenMessage = QStringLiteral("File already open");
+// Follows the path of a file holding a NUL byte.
+inline const QString NotTextMessage = QStringLiteral(" is not a text file.");
 
 // Files of this many bytes or more are not opened.
 constexpr qint64 OpenSizeLimit = 65001;
