@@ -1,5 +1,6 @@
 #include "core/app/appcommands.h"
 
+#include "core/analysis/previewcommands.h"
 #include "core/app/statuspanels.h"
 #include "core/base/commandkeys.h"
 #include "core/base/commandtable.h"
@@ -39,6 +40,7 @@ CommandTable allCommands()
     AddColouringCommands(commands);
     AddTagCommands(commands);
     AddWizardCommands(commands);
+    AddPreviewCommands(commands);
     AddAppCommands(commands);
     return commands;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace qhtml {
 
 // The keys of the menu commands: menus, the pop-up menu and palettes place commands by them, and
@@ -24,6 +26,8 @@ inline const QString Undo = QStringLiteral("editundo");
 inline const QString Redo = QStringLiteral("editredo");
 // View
 inline const QString Toolbar = QStringLiteral("viewtoolbar");
+inline const QString QuickView = QStringLiteral("QV");
+inline const QString PreviewInBrowser = QStringLiteral("prvinbrow");
 inline const QString ColourView = QStringLiteral("cltesx");
 inline const QString PlainView = QStringLiteral("Noss");
 // Insert
@@ -37,6 +41,9 @@ inline const QString FontWizard = QStringLiteral("fontwiz");
 inline const QString LinkWizard = QStringLiteral("linkwiz");
 inline const QString ListWizard = QStringLiteral("listwiz");
 inline const QString RuleWizard = QStringLiteral("hrwiz");
+// Addons: the five add-on programs, in menu order
+inline const std::array<QString, 5> AddonPrograms{QStringLiteral("prog1"), QStringLiteral("prog2"), QStringLiteral("prog3"),
+                                                  QStringLiteral("prog4"), QStringLiteral("prog5")};
 // Window
 inline const QString Cascade = QStringLiteral("windowcascade");
 inline const QString TileHorizontal = QStringLiteral("windowtilehorizontal");

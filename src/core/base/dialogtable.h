@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
@@ -14,7 +15,8 @@ namespace qhtml {
 //     namespace Dialog { struct TableWizard { using Show = std::function<DialogResult(Editor&)>; }; }
 //
 // The windows register how each dialog is shown; tests register stand-ins. A dialog that nobody
-// registered gives an empty result (as if cancelled), so every command runs without windows.
+// registered gives an empty result (as if cancelled), or nothing for a dialog that gives nothing,
+// so every command runs without windows.
 class DialogTable
 {
 public:
@@ -34,9 +36,14 @@ public:
     auto run(Arguments&&... arguments) const
     {
         using Show = typename Dialog::Show;
+        using Result = std::invoke_result_t<Show, Arguments...>;
         const auto found = m_shows.find(std::type_index(typeid(Dialog)));
-        if (found == m_shows.end())
-            return std::invoke_result_t<Show, Arguments...>{};
+        if (found == m_shows.end()) {
+            if constexpr (std::is_void_v<Result>)
+                return;
+            else
+                return Result{};
+        }
         return std::any_cast<const Show&>(found->second)(std::forward<Arguments>(arguments)...);
     }
 

@@ -1,10 +1,12 @@
 #include "ui/app/dialogregistry.h"
 
+#include "core/analysis/quickview.h"
 #include "core/base/dialogtable.h"
 #include "core/wizards/newdocumentwizard.h"
 #include "core/wizards/rulewizard.h"
 #include "core/wizards/tablewizard.h"
 #include "core/wizards/wizardcommands.h"
+#include "ui/analysis/quickviewdialog.h"
 #include "ui/wizards/colourcodedialog.h"
 #include "ui/wizards/newdocumentdialog.h"
 #include "ui/wizards/ruledialog.h"
@@ -21,6 +23,7 @@ void registerDialogs(DialogTable& dialogs, QWidget& parent)
     dialogs.set<Dialog::TableWizard>([over](Editor& editor) { return runTableWizard(editor, over); });
     dialogs.set<Dialog::Rule>([over](Editor& editor) { return runRuleDialog(editor, over); });
     dialogs.set<Dialog::ColourCode>([over](Editor& editor) { return runColourCodeDialog(editor, over); });
+    dialogs.set<Dialog::QuickView>([over](Editor& editor, const QString& page) { runQuickView(editor, page, over); });
 }
 
 } // namespace qhtml
