@@ -65,6 +65,13 @@ void deletePreviewFiles(const QString& folder)
     }
 }
 
+void deletePreviewsAtExit(const ProgramState& state)
+{
+    deletePreviewFiles(state.paths.ProgramFolder);
+    for (const QString& folder : state.preview.folders)
+        deletePreviewFiles(folder);
+}
+
 QString writePreviewFile(Editor& editor, DocumentWindow& window)
 {
     ProgramState& state = editor.state;
@@ -77,6 +84,8 @@ QString writePreviewFile(Editor& editor, DocumentWindow& window)
     if (QFileInfo(path).isSymLink())
         QFile::remove(path);
     WriteWholeFile(path, previewBytes(window, window.visiblePane().text()));
+    if (!state.preview.folders.contains(folder))
+        state.preview.folders << folder;
     return path;
 }
 

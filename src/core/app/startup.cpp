@@ -260,7 +260,7 @@ void RunShutdown(Editor& editor)
     }
     editor.ui.closeHelp();
     if (state.settings.DeletePreviewsOnExit)
-        deletePreviewFiles(state.paths.ProgramFolder);
+        deletePreviewsAtExit(state);
 }
 
 } // namespace qhtml

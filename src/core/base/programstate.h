@@ -7,6 +7,7 @@
 #include "core/base/urllist.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace qhtml {
 
@@ -45,6 +46,7 @@ struct SearchState
 struct PreviewState
 {
     QString PreviewCounter = FirstPreviewCounter;
+    QStringList folders; // where this run wrote previews, to be cleaned at exit
 };
 
 // The floating extras tag bar.

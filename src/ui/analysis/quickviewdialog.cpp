@@ -111,6 +111,8 @@ void QuickViewDialog::addLabel(const PlacedRun& run)
     const bool link = run.kind == RunKind::Link;
     setRunFont(*label, run.pointSize, run.bold, run.italic, link);
     label->setAlignment(textAlignment(run.alignment));
+    label->setAutoFillBackground(true);
+    paint(*label, QPalette::Window, toQColor(m_layout.colours.background));
     paint(*label, QPalette::WindowText, toQColor(run.colour));
     if (link)
         label->setCursor(Qt::UpArrowCursor);
