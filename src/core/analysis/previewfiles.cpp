@@ -65,13 +65,6 @@ void deletePreviewFiles(const QString& folder)
     }
 }
 
-void deletePreviewsAtExit(const ProgramState& state)
-{
-    deletePreviewFiles(state.paths.ProgramFolder);
-    for (const QString& folder : state.preview.folders)
-        deletePreviewFiles(folder);
-}
-
 QString writePreviewFile(Editor& editor, DocumentWindow& window)
 {
     ProgramState& state = editor.state;
@@ -84,8 +77,6 @@ QString writePreviewFile(Editor& editor, DocumentWindow& window)
     if (QFileInfo(path).isSymLink())
         QFile::remove(path);
     WriteWholeFile(path, previewBytes(window, window.visiblePane().text()));
-    if (!state.preview.folders.contains(folder))
-        state.preview.folders << folder;
     return path;
 }
 

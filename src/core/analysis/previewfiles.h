@@ -7,7 +7,6 @@ namespace qhtml {
 class DocumentWindow;
 struct Editor;
 struct PreviewState;
-struct ProgramState;
 
 // The preview file's name when FixedPreviewName is on.
 inline const QString FixedPreviewFileName = QStringLiteral("!H$prevw.htm");
@@ -27,10 +26,6 @@ QString nextPreviewFileName(PreviewState& preview, bool fixedName);
 // Deletes the preview files of one folder. A symbolic link is left alone, so nothing outside the
 // folder is touched.
 void deletePreviewFiles(const QString& folder);
-
-// The clean-up at exit: the preview files of the program folder and of every folder this run
-// wrote a preview into.
-void deletePreviewsAtExit(const ProgramState& state);
 
 // Writes the active pane's text, with a closing line end, to the next preview file beside the
 // active window's document (first deleting the earlier previews there when DeletePreviewsOnExit is

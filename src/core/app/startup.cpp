@@ -260,7 +260,7 @@ void RunShutdown(Editor& editor)
     }
     editor.ui.closeHelp();
     if (state.settings.DeletePreviewsOnExit)
-        deletePreviewsAtExit(state);
+        deletePreviewFiles(state.paths.ProgramFolder);
 }
 
 } // namespace qhtml

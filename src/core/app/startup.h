@@ -13,8 +13,7 @@ struct Editor;
 void RunStartup(Editor& editor, const QString& commandLineFile);
 
 // The steps after the main window was asked to close and every document window has closed: the
-// settings are saved (with the window's place when they keep it) and the temporary preview files go,
-// from the program folder and from wherever this run wrote them.
+// settings are saved (with the window's place when they keep it) and the temporary preview files go.
 void RunShutdown(Editor& editor);
 
 } // namespace qhtml

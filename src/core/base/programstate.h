@@ -7,7 +7,6 @@
 #include "core/base/urllist.h"
 
 #include <QString>
-#include <QStringList>
 
 namespace qhtml {
 
@@ -46,7 +45,6 @@ struct SearchState
 struct PreviewState
 {
     QString PreviewCounter = FirstPreviewCounter;
-    QStringList folders; // where this run wrote previews, to be cleaned at exit
 };
 
 // The floating extras tag bar.

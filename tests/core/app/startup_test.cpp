@@ -1,4 +1,3 @@
-#include "core/analysis/browserpreview.h"
 #include "core/base/buttonkeys.h"
 #include "core/base/settingsfile.h"
 #include "core/app/startup.h"
@@ -119,23 +118,6 @@ TEST_F(Startup, ShutdownDeletesThePreviewFiles)
     RunShutdown(t.editor);
     EXPECT_EQ(QDir(folder).entryList({QStringLiteral("!H$*")}, QDir::Files), QStringList{QStringLiteral("!H$notes.txt")});
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("keep.htm")));
-}
-
-// The previews this run wrote beside a document go too; a folder it never previewed into is left.
-TEST_F(Startup, ShutdownDeletesThePreviewsOfThisRun)
-{
-    const QString web = t.home.path(QStringLiteral("web/"));
-    const QString other = t.home.path(QStringLiteral("other/"));
-    TestHome::write(other + QStringLiteral("!H$10001.htm"), "x");
-    RunStartup(t.editor, QString());
-    t.state.settings.BrowserPath = QStringLiteral("/usr/bin/browser");
-    QDir().mkpath(web);
-    t.openWindow(QStringLiteral("page"), web + QStringLiteral("index.htm"));
-    PreviewInBrowser(t.editor);
-    ASSERT_TRUE(QFile::exists(web + QStringLiteral("!H$10001.htm")));
-    RunShutdown(t.editor);
-    EXPECT_FALSE(QFile::exists(web + QStringLiteral("!H$10001.htm")));
-    EXPECT_TRUE(QFile::exists(other + QStringLiteral("!H$10001.htm")));
 }
 
 } // namespace
