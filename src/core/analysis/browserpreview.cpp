@@ -55,7 +55,7 @@ QString fileUrlOf(const QString& path)
     return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
 }
 
-bool askForBrowser(Editor& editor)
+bool AskForBrowser(Editor& editor)
 {
     const QString path = editor.ui.openFileDialog({BrowserQuestionTitle, QString(), QString(), ProgramFileFilter});
     if (path.isEmpty())
@@ -73,9 +73,9 @@ void PreviewInBrowser(Editor& editor)
     DocumentWindow* window = ActiveWindow(editor);
     if (!window)
         return;
-    const QString file = writePreviewFile(editor, *window);
+    const QString file = WritePreviewFile(editor, *window);
     const QString kind = editor.state.settings.BrowserKind;
-    if (startBrowser(editor, browserArgument(kind, file), file) || !askForBrowser(editor))
+    if (startBrowser(editor, browserArgument(kind, file), file) || !AskForBrowser(editor))
         return;
     if (kind != BrowserKind::Netscape && editor.state.settings.BrowserKind != BrowserKind::Other)
         PreviewInBrowser(editor);

@@ -27,7 +27,7 @@ QString fileUrlOf(const QString& path);
 
 // Asks where the browser is; the chosen program becomes BrowserPath with the kind its name tells
 // (OTHER for any other), and the settings are saved at once. False when cancelled: nothing changes.
-bool askForBrowser(Editor& editor);
+bool AskForBrowser(Editor& editor);
 
 // "&Preview in Browser": writes the active pane's text to the next preview file and starts the
 // browser on it (the desktop's default browser when BrowserPath is empty), as BrowserKind says.

@@ -65,7 +65,7 @@ void deletePreviewFiles(const QString& folder)
     }
 }
 
-QString writePreviewFile(Editor& editor, DocumentWindow& window)
+QString WritePreviewFile(Editor& editor, DocumentWindow& window)
 {
     ProgramState& state = editor.state;
     const QString folder = previewFolder(window.caption(), state.settings.HtmlFolder);

@@ -31,6 +31,6 @@ void deletePreviewFiles(const QString& folder);
 // active window's document (first deleting the earlier previews there when DeletePreviewsOnExit is
 // on), and gives its path. The file is replaced whole; a failed write is not reported, since the
 // browser is still asked to show the file.
-QString writePreviewFile(Editor& editor, DocumentWindow& window);
+QString WritePreviewFile(Editor& editor, DocumentWindow& window);
 
 } // namespace qhtml

@@ -77,7 +77,7 @@ protected:
         t.state.settings.DeletePreviewsOnExit = false;
     }
 
-    QString write() { return writePreviewFile(t.editor, *t.state.documents.window(1)); }
+    QString write() { return WritePreviewFile(t.editor, *t.state.documents.window(1)); }
 
     TestEditor t;
     const QString web = t.home.path(QStringLiteral("web/"));
