@@ -39,6 +39,9 @@ TEST_F(QuickViewWindow, DrawsTheTitleAndTheRunsInThePagesColours)
     EXPECT_EQ(label(1).text(), QStringLiteral("Club"));
     EXPECT_EQ(label(1).font().pointSize(), 13);
     EXPECT_EQ(textColour(1), QColor(0, 0, 0x80));
+    // Labels are opaque in the page's background, so a run placed over another hides it.
+    EXPECT_TRUE(label(1).autoFillBackground());
+    EXPECT_EQ(label(1).palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(label(2).text(), QStringLiteral("Next"));
     EXPECT_TRUE(label(2).font().underline());
     EXPECT_EQ(textColour(2), QColor(0, 0, 255));
