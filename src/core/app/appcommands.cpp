@@ -1,6 +1,7 @@
 #include "core/app/appcommands.h"
 
 #include "core/analysis/analysiscommands.h"
+#include "core/analysis/previewcommands.h"
 #include "core/app/statuspanels.h"
 #include "core/base/commandkeys.h"
 #include "core/base/commandtable.h"
@@ -47,6 +48,7 @@ CommandTable allCommands()
     AddAnalysisCommands(commands);
     AddManagerCommands(commands);
     AddImportCommands(commands);
+    AddPreviewCommands(commands);
     AddAppCommands(commands);
     return commands;
 }

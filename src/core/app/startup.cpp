@@ -1,5 +1,7 @@
 #include "core/app/startup.h"
 
+#include "core/analysis/addonprograms.h"
+#include "core/analysis/previewfiles.h"
 #include "core/base/activepane.h"
 #include "core/base/buttonkeys.h"
 #include "core/base/editor.h"
@@ -28,7 +30,6 @@ namespace qhtml {
 
 namespace {
 
-const QString PreviewFilePattern = QStringLiteral("!H$*.*");
 const QString WorkFolderName = QStringLiteral("work");
 
 QString workFolderOf(const ProgramState& state)
@@ -155,6 +156,7 @@ void fillFirstWindow(Editor& editor, DocumentWindow& window, const QString& comm
     InsertNewPageText(editor, window.slot(), fileTaken ? PageText::AsRead : PageText::Generated);
     state.frame.setButtonEnabled(ButtonKey::SaveAll, false);
     SetChangeState(editor, ChangeState::UnChanged);
+    ShowAddonPrograms(editor);
     state.documents.tabs = {{window.slot(), fileNamePart(window.caption())}};
     RefreshTabs(editor);
 }
@@ -257,11 +259,8 @@ void RunShutdown(Editor& editor)
         SaveSettings(state);
     }
     editor.ui.closeHelp();
-    if (state.settings.DeletePreviewsOnExit) {
-        QDir folder(state.paths.ProgramFolder);
-        for (const QString& name : folder.entryList({PreviewFilePattern}, QDir::Files | QDir::Hidden))
-            folder.remove(name);
-    }
+    if (state.settings.DeletePreviewsOnExit)
+        deletePreviewFiles(state.paths.ProgramFolder);
 }
 
 } // namespace qhtml

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace qhtml {
 
 // The keys of the menu commands: menus, the pop-up menu and palettes place commands by them, and
@@ -28,6 +30,8 @@ inline const QString UppercaseSelection = QStringLiteral("caps");
 inline const QString LowercaseSelection = QStringLiteral("lower");
 // View
 inline const QString Toolbar = QStringLiteral("viewtoolbar");
+inline const QString QuickView = QStringLiteral("QV");
+inline const QString PreviewInBrowser = QStringLiteral("prvinbrow");
 inline const QString ColourView = QStringLiteral("cltesx");
 inline const QString PlainView = QStringLiteral("Noss");
 inline const QString PageStats = QStringLiteral("sts");
@@ -67,6 +71,9 @@ inline const QString WaveLetters = QStringLiteral("wave");
 inline const QString BlinkingText = QStringLiteral("blnk");
 // Tools
 inline const QString UrlManager = QStringLiteral("urlmng");
+// Addons: the five add-on programs, in menu order
+inline const std::array<QString, 5> AddonPrograms{QStringLiteral("prog1"), QStringLiteral("prog2"), QStringLiteral("prog3"),
+                                                  QStringLiteral("prog4"), QStringLiteral("prog5")};
 // Window
 inline const QString Cascade = QStringLiteral("windowcascade");
 inline const QString TileHorizontal = QStringLiteral("windowtilehorizontal");

@@ -52,6 +52,10 @@ public:
     bool tabsAtTop() const { return m_tabsAtTop; }
     void setBarPlacement(bool toolbarAtTop, bool tabsAtTop);
 
+    // Has the menus shown again as their commands' rules now give them, after a change the menus
+    // cannot see (the add-on programs' names).
+    void refreshMenus() { Q_EMIT menusChanged(); }
+
 Q_SIGNALS:
     void changeLabelChanged(const QString& text);
     void fileNamePanelChanged(const QString& text);
@@ -63,6 +67,7 @@ Q_SIGNALS:
     void barPlacementChanged();
     void recentFilesChanged();
     void buttonTipsChanged(bool on);
+    void menusChanged();
 
 private:
     QString m_changeLabel;

@@ -1,6 +1,7 @@
 #include "ui/app/dialogregistry.h"
 
 #include "core/analysis/analysiscommands.h"
+#include "core/analysis/quickview.h"
 #include "core/base/dialogtable.h"
 #include "core/base/urlmanagerdialog.h"
 #include "core/transforms/sortlines.h"
@@ -17,6 +18,7 @@
 #include "ui/transforms/sortlinesdialog.h"
 #include "ui/wizards/anchordialog.h"
 #include "ui/wizards/anchorlistdialog.h"
+#include "ui/analysis/quickviewdialog.h"
 #include "ui/wizards/colourcodedialog.h"
 #include "ui/wizards/linkwizarddialog.h"
 #include "ui/wizards/newdocumentdialog.h"
@@ -44,6 +46,7 @@ void registerDialogs(DialogTable& dialogs, QWidget& parent)
     dialogs.set<Dialog::UrlManager>([over](Editor& editor) { return runUrlManager(editor, over); });
     dialogs.set<Dialog::HtmlChecker>([over](Editor& editor) { runHtmlChecker(editor, over); });
     dialogs.set<Dialog::PageStats>([over](Editor& editor) { runPageStats(editor, over); });
+    dialogs.set<Dialog::QuickView>([over](Editor& editor, const QString& page) { runQuickView(editor, page, over); });
 }
 
 } // namespace qhtml

@@ -136,6 +136,7 @@ void frmMDI::bindFrameState()
     connect(&frame, &FrameState::toolbarVisibleChanged, m_toolbarStrip, &QWidget::setVisible);
     connect(&frame, &FrameState::buttonTipsChanged, m_toolbarStrip, &ToolbarStrip::showTips);
     connect(&frame, &FrameState::barPlacementChanged, this, &frmMDI::placeBars);
+    connect(&frame, &FrameState::menusChanged, this, &frmMDI::updateMenus);
     connect(&frame, &FrameState::tabsChanged, this, [this] {
         showTabs();
         updateMenus();

@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+
 namespace qhtml {
 
 namespace {
@@ -25,6 +27,12 @@ const char* const ListItemProperty = "qhtmlListItem";
 QString shownText(const QString& text)
 {
     return QString(text).replace(u'&', QStringLiteral("&&"));
+}
+
+bool hasVisibleItem(const QMenu& menu)
+{
+    const QList<QAction*> items = menu.actions();
+    return std::any_of(items.begin(), items.end(), [](const QAction* item) { return item->isVisible(); });
 }
 
 } // namespace
@@ -158,15 +166,17 @@ void MainMenus::updateAction(QAction& action)
         action.setChecked(command->checked(m_editor));
 }
 
+// A menu whose items are all hidden (the Addons menu while no add-on program has a name) is hidden
+// itself.
 void MainMenus::update()
 {
-    const bool documentsOpen = m_editor.state.documents.openCount() > 0;
-    for (QMenu* menu : std::as_const(m_documentMenus))
-        menu->menuAction()->setVisible(documentsOpen);
-    for (QMenu* menu : std::as_const(m_frameMenus))
-        menu->menuAction()->setVisible(!documentsOpen);
     for (QAction* action : m_bar.findChildren<QAction*>())
         updateAction(*action);
+    const bool documentsOpen = m_editor.state.documents.openCount() > 0;
+    for (QMenu* menu : std::as_const(m_documentMenus))
+        menu->menuAction()->setVisible(documentsOpen && hasVisibleItem(*menu));
+    for (QMenu* menu : std::as_const(m_frameMenus))
+        menu->menuAction()->setVisible(!documentsOpen && hasVisibleItem(*menu));
 }
 
 } // namespace qhtml

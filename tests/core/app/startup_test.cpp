@@ -113,11 +113,11 @@ TEST_F(Startup, AFileBeyondTheTextSpaceIsNotOpenedCutShort)
 TEST_F(Startup, ShutdownDeletesThePreviewFiles)
 {
     const QString folder = t.home.programFolder();
-    for (const char* name : {"!H$10001.htm", "!H$prevw.htm", "keep.htm"})
+    for (const char* name : {"!H$10001.htm", "!H$prevw.htm", "keep.htm", "!H$notes.txt"})
         TestHome::write(folder + QString::fromLatin1(name), "x");
     RunStartup(t.editor, QString());
     RunShutdown(t.editor);
-    EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("!H$*")}, QDir::Files).isEmpty());
+    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("!H$*")}, QDir::Files), QStringList{QStringLiteral("!H$notes.txt")});
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("keep.htm")));
 }
 
