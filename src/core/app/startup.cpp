@@ -18,11 +18,10 @@
 #include "core/documents/documentcontroller.h"
 #include "core/documents/documentwindows.h"
 #include "core/documents/newpage.h"
-#include "core/documents/opendocument.h"
+#include "core/documents/pagefile.h"
 #include "core/documents/undo.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace qhtml {
 
@@ -92,16 +91,18 @@ void placeMainWindow(Editor& editor)
     StoreWindowGeometry(s, {kept && s.WindowTop != 0 ? s.WindowTop : centred.top,
                             kept && s.WindowLeft != 0 ? s.WindowLeft : centred.left, height, width});
     editor.frame.setMainWindowGeometry(storedWindowGeometry(s));
-    if (!kept)
-        editor.frame.setMainWindowGeometry(currentCentredGeometry(editor.frame));
 }
 
+// Without a kept place the window stands centred by the size it has once its bars are laid out
+// (they may grow it to their smallest size).
 void placeBars(Editor& editor)
 {
     AppSettings& s = editor.state.settings;
     if (s.ToolbarPosition < 1 || s.ToolbarPosition > 2)
         s.ToolbarPosition = 1;
     LayoutBars(editor);
+    if (!s.SaveWindowSettings)
+        editor.frame.setMainWindowGeometry(currentCentredGeometry(editor.frame));
     if (s.MaximizeEditor)
         editor.frame.maximizeMainWindow();
 }
@@ -110,10 +111,12 @@ DocumentWindow& createFirstWindow(Editor& editor)
 {
     ProgramState& state = editor.state;
     editor.frame.setMainWindowVisible(false);
-    QDir::setCurrent(state.paths.ProgramFolder);
     DocumentWindow& window = LoadDocumentWindow(editor, state.documents.FindFreeSlot());
     window.setCaption(StartupCaption);
     window.view().showWindow();
+    // Maximised before the page goes in, so that the page is laid out once, at the size it shows.
+    if (state.settings.MaximizePad)
+        window.view().maximize();
     editor.frame.setMainWindowVisible(true);
     ActivateDocumentWindow(editor, window);
     RebuildRecentMenus(editor);
@@ -123,25 +126,19 @@ DocumentWindow& createFirstWindow(Editor& editor)
     return window;
 }
 
-// The file named on the command line goes into window 1 in place of the new page. True when it did.
+// The file named on the command line goes into window 1 in place of the new page, unless the page
+// reader refuses it. True when it did.
 bool takeCommandLineFile(Editor& editor, DocumentWindow& window, const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        editor.ui.message(CantOpenFilePrefix + path);
-        return false;
-    }
     BusyCursor busy(editor.ui);
-    const DecodedText decoded = decodeText(file.readAll());
-    if (decoded.text.size() > TextSpaceLimit) {
-        editor.ui.message(TextSpaceMessage);
+    const PageFile page = ReadPageFile(editor.ui, path);
+    if (!page.taken())
         return false;
-    }
     ProgramState& state = editor.state;
-    state.tags.WizardResult() = decoded.text;
-    state.documents.NewPageCaret = int(decoded.text.size());
-    window.encoding = decoded.encoding;
-    window.lineEnds = decoded.lineEnds;
+    state.tags.WizardResult() = page.content.text;
+    state.documents.NewPageCaret = int(page.content.text.size());
+    window.encoding = page.content.encoding;
+    window.lineEnds = page.content.lineEnds;
     window.setCaption(path);
     return true;
 }
@@ -200,8 +197,6 @@ void showFirstWindow(Editor& editor, DocumentWindow& window)
     SetChangeState(editor, ChangeState::Unchanged);
     LayoutBars(editor);
     state.urls.nextSlot = FirstFreeUrlSlot(state.urls.saved);
-    if (state.settings.MaximizePad)
-        window.view().maximize();
 }
 
 // The settings as the file holds them, saved once more with the preview count restarted.
@@ -235,6 +230,9 @@ void RunStartup(Editor& editor, const QString& commandLineFile)
     if (!state.paths.ShippedDataFolder.isEmpty())
         CopyShippedData(state.paths.ShippedDataFolder, state.paths.ProgramFolder);
     CheckVersionRecord(state.paths, editor.ui);
+    // A first run rebuilds the settings file silently: it is written once, after the window shows.
+    if (state.paths.FirstRunOfVersion)
+        state.dataFiles.hold();
     loadSettingsOverDefaults(editor);
     placeMainWindow(editor);
     placeBars(editor);
@@ -242,9 +240,15 @@ void RunStartup(Editor& editor, const QString& commandLineFile)
     fillFirstWindow(editor, window, commandLineFile);
     applyStartupFallbacks(editor);
     showFirstWindow(editor, window);
+    settleFirstWindow(editor, window);
+}
+
+void FinishStartup(Editor& editor)
+{
     showWelcomeTips(editor);
     saveStartupSettings(editor);
-    settleFirstWindow(editor, window);
+    RecordVersion(editor.state.paths);
+    editor.state.dataFiles.release();
 }
 
 void RunShutdown(Editor& editor)
@@ -256,6 +260,8 @@ void RunShutdown(Editor& editor)
         StoreWindowGeometry(state.settings, editor.frame.mainWindowGeometry());
         SaveSettings(state);
     }
+    // A program ended before its window was ever shown still writes what its start-up held.
+    state.dataFiles.release();
     editor.ui.closeHelp();
     if (state.settings.DeletePreviewsOnExit) {
         QDir folder(state.paths.ProgramFolder);

@@ -1,6 +1,6 @@
 #include "core/base/urllist.h"
 
-#include "core/base/datafile.h"
+#include "core/base/programstate.h"
 
 #include <algorithm>
 
@@ -14,25 +14,24 @@ constexpr int UrlListLineCount = (UrlListLast + 1) * LinesPerSlot;
 
 } // namespace
 
-void LoadUrlList(SavedUrlList& list, const QString& programFolder)
+void LoadUrlList(ProgramState& state)
 {
-    const QString path = programFolder + UrlListFileName;
-    const QStringList lines = readDataLines(path).value_or(QStringList());
+    SavedUrlList& list = state.urls.saved;
+    const QStringList lines =
+        state.dataFiles.read(state.paths.ProgramFolder + UrlListFileName).value_or(QStringList());
     const int read = std::min(int(lines.size()), UrlListLineCount);
     for (int i = 0; i < read; ++i) {
         SavedUrl& slot = list[i / LinesPerSlot];
         (i % LinesPerSlot == 0 ? slot.Url : slot.Description) = lines.at(i);
     }
-    if (read < UrlListLineCount)
-        writeDataLines(path, {});
 }
 
-bool WriteUrlList(const SavedUrlList& list, const QString& programFolder)
+bool WriteUrlList(ProgramState& state)
 {
     QStringList lines;
-    for (const SavedUrl& slot : list)
+    for (const SavedUrl& slot : state.urls.saved)
         lines << slot.Url << slot.Description;
-    return writeDataLines(programFolder + UrlListFileName, lines);
+    return state.dataFiles.write(state.paths.ProgramFolder + UrlListFileName, lines);
 }
 
 int FirstFreeUrlSlot(const SavedUrlList& list)

@@ -6,6 +6,8 @@
 
 namespace qhtml {
 
+struct ProgramState;
+
 // The last slot of the saved URL list; slots run from 0.
 constexpr int UrlListLast = 50;
 
@@ -20,13 +22,14 @@ struct SavedUrl
 
 using SavedUrlList = std::array<SavedUrl, UrlListLast + 1>;
 
-// Reads Elinks.dat of the program folder into the list: each slot's URL, then its description,
-// one line each. A missing or short file is replaced by an empty one; the slots read before the
-// end keep what was read, the others what they held.
-void LoadUrlList(SavedUrlList& list, const QString& programFolder);
+// Reads Elinks.dat of the program folder into the saved URL list: each slot's URL, then its
+// description, one line each. The slots read before the end of a short file keep what was read,
+// the others what they held. Reading never writes: a missing or short file stays as it is until
+// the list is written whole, so no entry it holds is lost on the way.
+void LoadUrlList(ProgramState& state);
 
-// Writes every slot to Elinks.dat. False when the file could not be written.
-bool WriteUrlList(const SavedUrlList& list, const QString& programFolder);
+// Writes every slot of the saved URL list to Elinks.dat. False when the file could not be written.
+bool WriteUrlList(ProgramState& state);
 
 // The first free slot, or 0 when every slot is taken.
 int FirstFreeUrlSlot(const SavedUrlList& list);

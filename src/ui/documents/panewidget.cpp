@@ -1,6 +1,9 @@
 #include "ui/documents/panewidget.h"
 
+#include "ui/documents/panetext.h"
+
 #include <QKeyEvent>
+#include <QMimeData>
 
 namespace qhtml {
 
@@ -17,6 +20,13 @@ QChar typedCharacter(const QKeyEvent& event)
         return u'\r';
     const QString text = event.text();
     return text.isEmpty() ? QChar() : text.front();
+}
+
+// The text that pasted or dropped data brings; empty for none. A clipboard nobody owns gives data
+// without any format, which Qt's own insertion does not survive.
+QString textOf(const QMimeData* source)
+{
+    return source && source->hasText() ? source->text() : QString();
 }
 
 } // namespace
@@ -79,6 +89,22 @@ void PaneWidget::mouseMoveEvent(QMouseEvent* event)
 void PaneWidget::contextMenuEvent(QContextMenuEvent* event)
 {
     event->accept();
+}
+
+bool PaneWidget::canInsertFromMimeData(const QMimeData* source) const
+{
+    return !textOf(source).isEmpty();
+}
+
+void PaneWidget::insertFromMimeData(const QMimeData* source)
+{
+    const QString text = textOf(source);
+    if (text.isEmpty())
+        return;
+    QTextCursor cursor = textCursor();
+    insertPaneText(cursor, text, cursor.charFormat());
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 } // namespace qhtml
