@@ -93,16 +93,22 @@ void placeMainWindow(Editor& editor)
     editor.frame.setMainWindowGeometry(storedWindowGeometry(s));
 }
 
-// Without a kept place the window stands centred by the size it has once its bars are laid out
-// (they may grow it to their smallest size).
+// Without a kept place the window stands centred by the size it has once its bars are laid out:
+// the toolbar strip, shown late in the start, may grow it to the smallest size the strip needs.
+void centreUnlessKept(Editor& editor)
+{
+    const AppSettings& s = editor.state.settings;
+    if (!s.SaveWindowSettings && !s.MaximizeEditor)
+        editor.frame.setMainWindowGeometry(currentCentredGeometry(editor.frame));
+}
+
 void placeBars(Editor& editor)
 {
     AppSettings& s = editor.state.settings;
     if (s.ToolbarPosition < 1 || s.ToolbarPosition > 2)
         s.ToolbarPosition = 1;
     LayoutBars(editor);
-    if (!s.SaveWindowSettings)
-        editor.frame.setMainWindowGeometry(currentCentredGeometry(editor.frame));
+    centreUnlessKept(editor);
     if (s.MaximizeEditor)
         editor.frame.maximizeMainWindow();
 }
@@ -196,6 +202,7 @@ void showFirstWindow(Editor& editor, DocumentWindow& window)
     state.documents.slot(window.slot()).changed = false;
     SetChangeState(editor, ChangeState::Unchanged);
     LayoutBars(editor);
+    centreUnlessKept(editor);
     state.urls.nextSlot = FirstFreeUrlSlot(state.urls.saved);
 }
 
