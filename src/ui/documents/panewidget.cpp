@@ -37,6 +37,9 @@ PaneWidget::PaneWidget(QWidget* parent) : QTextEdit(parent)
     setUndoRedoEnabled(false);
     setTabChangesFocus(false);
     setFrameShape(QFrame::NoFrame);
+    // Always there, so the text's width never changes as a page grows past one screen: that would
+    // lay the whole page out again.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewport()->setMouseTracking(true);
 }
 
