@@ -93,8 +93,9 @@ void placeMainWindow(Editor& editor)
     editor.frame.setMainWindowGeometry(storedWindowGeometry(s));
 }
 
-// Without a kept place the window stands centred by the size it has once its bars are laid out:
-// the toolbar strip, shown late in the start, may grow it to the smallest size the strip needs.
+// Without a kept place the window stands centred by the size it has once it is shown and laid out:
+// its bars may grow it to the smallest size they need. Start-up centres it when it first shows
+// (a message about the command-line file stands over it then) and after the last layout of its bars.
 void centreUnlessKept(Editor& editor)
 {
     const AppSettings& s = editor.state.settings;
@@ -108,7 +109,6 @@ void placeBars(Editor& editor)
     if (s.ToolbarPosition < 1 || s.ToolbarPosition > 2)
         s.ToolbarPosition = 1;
     LayoutBars(editor);
-    centreUnlessKept(editor);
     if (s.MaximizeEditor)
         editor.frame.maximizeMainWindow();
 }
@@ -124,6 +124,7 @@ DocumentWindow& createFirstWindow(Editor& editor)
     if (state.settings.MaximizePad)
         window.view().maximize();
     editor.frame.setMainWindowVisible(true);
+    centreUnlessKept(editor);
     ActivateDocumentWindow(editor, window);
     RebuildRecentMenus(editor);
     state.search.SearchDirection = 1;
