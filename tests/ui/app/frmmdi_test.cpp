@@ -161,15 +161,21 @@ TEST_F(MainWindow, TheBarsFollowTheirPositions)
     EXPECT_GT(toolbar, documents);
 }
 
+// Centred once shown and laid out, also while a message about the command-line file stands over it.
 TEST_F(MainWindow, StandsCentredOnTheScreenAtTheSizeItIsLaidOutAt)
 {
     state.settings.SaveWindowSettings = false;
     SaveSettings(state);
-    start();
-    QApplication::processEvents();
+    const auto offCentre = [this] {
+        return (window.frameGeometry().center() - window.screen()->geometry().center()).manhattanLength();
+    };
+    int offCentreWhileAsked = -1;
+    ui.whileShowing = [&](const Message&) { offCentreWhileAsked = offCentre(); };
+    start(home.path(QStringLiteral("missing.htm")));
     ASSERT_TRUE(window.isVisible());
-    const QPoint middle = window.screen()->geometry().center();
-    EXPECT_LE((window.frameGeometry().center() - middle).manhattanLength(), 2);
+    EXPECT_LE(offCentreWhileAsked, 2);
+    EXPECT_GE(offCentreWhileAsked, 0);
+    EXPECT_LE(offCentre(), 2);
 }
 
 // Data without text, as a clipboard nobody owns gives it, goes nowhere and breaks nothing, by every
