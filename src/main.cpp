@@ -4,11 +4,11 @@
 #include "core/base/shippeddata.h"
 #include "ui/app/frmmdi.h"
 #include "ui/base/qtui.h"
+#include "ui/base/firstpaint.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QTimer>
 
 using namespace qhtml;
 
@@ -33,9 +33,8 @@ int main(int argc, char* argv[])
     QtUi ui;
     frmMDI mainWindow(state, ui);
     ui.setParentWindow(&mainWindow);
+    quitWhenShownIfAsked(mainWindow);
     RunStartup(mainWindow.editor(), commandLineFile);
-    // The start-up benchmark measures until the first window is shown, then lets the program go.
-    if (qEnvironmentVariableIsSet("QHTML_QUIT_WHEN_SHOWN"))
-        QTimer::singleShot(0, &application, &QApplication::quit);
+    afterFirstPaint(mainWindow, [&mainWindow] { FinishStartup(mainWindow.editor()); });
     return QApplication::exec();
 }

@@ -6,11 +6,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace qhtml::test {
 
@@ -38,23 +40,30 @@ inline void click(const QWidget& dialog, const QString& text)
     button(dialog, text).click();
 }
 
-// Runs an action that opens a modal dialog, and does with that dialog whatever deal says once it
-// is up (closing it, at the least).
-inline void whileModal(const std::function<void()>& action, const std::function<void(QWidget&)>& deal)
+// Runs an action that opens modal dialogs one after another, and does with each, once it is up,
+// what its deal says (closing it, at the least).
+inline void whileModals(const std::function<void()>& action, const std::vector<std::function<void(QWidget&)>>& deals)
 {
-    bool dealt = false;
+    size_t next = 0;
+    QPointer<QWidget> dealtWith;
     QTimer timer; // goes with this call, so it never fires into a later test
-    timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            dealt = true;
-            deal(*modal);
-        }
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == dealtWith || next == deals.size())
+            return;
+        dealtWith = modal;
+        deals.at(next++)(*modal);
     });
     timer.start(0);
     action();
-    if (!dealt)
-        throw std::runtime_error("no modal dialog came up");
+    if (next != deals.size())
+        throw std::runtime_error("fewer modal dialogs came up than expected");
+}
+
+// The same for an action that opens one modal dialog.
+inline void whileModal(const std::function<void()>& action, const std::function<void(QWidget&)>& deal)
+{
+    whileModals(action, {deal});
 }
 
 // Puts the shipped help file into a program folder, as start-up does.

@@ -52,6 +52,8 @@ bool ScriptedUi::showHelp(const QString& helpFile, int context)
 Answer ScriptedUi::showMessage(const Message& message)
 {
     messages.append(message);
+    if (whileShowing)
+        whileShowing(message);
     if (message.buttons == MessageButtons::Ok)
         return Answer::Ok;
     return nextAnswer(m_answers, "question", message.text, Answer::Cancel);

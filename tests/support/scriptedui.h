@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 namespace qhtml::test {
 
@@ -72,6 +73,8 @@ public:
     QList<int> helpTopics;
     int helpClosings = 0;
     bool keepWelcomeTips = true; // the welcome tips' "show at start-up" box as the person leaves it
+    // Called with each message while it is shown, for a test that looks at the screen then.
+    std::function<void(const Message&)> whileShowing;
 
     // The texts of the messages shown so far.
     QStringList messageTexts() const;

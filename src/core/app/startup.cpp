@@ -20,11 +20,10 @@
 #include "core/documents/documentcontroller.h"
 #include "core/documents/documentwindows.h"
 #include "core/documents/newpage.h"
-#include "core/documents/opendocument.h"
+#include "core/documents/pagefile.h"
 #include "core/documents/undo.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace qhtml {
 
@@ -93,7 +92,15 @@ void placeMainWindow(Editor& editor)
     storeWindowGeometry(s, {kept && s.WindowTop != 0 ? s.WindowTop : centred.top,
                             kept && s.WindowLeft != 0 ? s.WindowLeft : centred.left, height, width});
     editor.frame.setMainWindowGeometry(storedWindowGeometry(s));
-    if (!kept)
+}
+
+// Without a kept place the window stands centred by the size it has once it is shown and laid out:
+// its bars may grow it to the smallest size they need. Start-up centres it when it first shows
+// (a message about the command-line file stands over it then) and after the last layout of its bars.
+void centreUnlessKept(Editor& editor)
+{
+    const AppSettings& s = editor.state.settings;
+    if (!s.SaveWindowSettings && !s.MaximizeEditor)
         editor.frame.setMainWindowGeometry(currentCentredGeometry(editor.frame));
 }
 
@@ -111,11 +118,14 @@ DocumentWindow& createFirstWindow(Editor& editor)
 {
     ProgramState& state = editor.state;
     editor.frame.setMainWindowVisible(false);
-    QDir::setCurrent(state.paths.ProgramFolder);
     DocumentWindow& window = LoadDocumentWindow(editor, state.documents.FindFreeSlot());
     window.setCaption(StartupCaption);
     window.view().showWindow();
+    // Maximised before the page goes in, so that the page is laid out once, at the size it shows.
+    if (state.settings.MaximizePad)
+        window.view().maximize();
     editor.frame.setMainWindowVisible(true);
+    centreUnlessKept(editor);
     ActivateDocumentWindow(editor, window);
     RebuildRecentMenus(editor);
     state.search.SearchDirection = 1;
@@ -124,25 +134,19 @@ DocumentWindow& createFirstWindow(Editor& editor)
     return window;
 }
 
-// The file named on the command line goes into window 1 in place of the new page. True when it did.
+// The file named on the command line goes into window 1 in place of the new page, unless the page
+// reader refuses it. True when it did.
 bool takeCommandLineFile(Editor& editor, DocumentWindow& window, const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        editor.ui.message(CantOpenFilePrefix + path);
-        return false;
-    }
     BusyCursor busy(editor.ui);
-    const DecodedText decoded = decodeText(file.readAll());
-    if (decoded.text.size() > TextSpaceLimit) {
-        editor.ui.message(TextSpaceMessage);
+    const PageFile page = ReadPageFile(editor.ui, path);
+    if (!page.taken())
         return false;
-    }
     ProgramState& state = editor.state;
-    state.tags.WizardResult() = decoded.text;
-    state.documents.NewPageCaret = int(decoded.text.size());
-    window.encoding = decoded.encoding;
-    window.lineEnds = decoded.lineEnds;
+    state.tags.WizardResult() = page.content.text;
+    state.documents.NewPageCaret = int(page.content.text.size());
+    window.encoding = page.content.encoding;
+    window.lineEnds = page.content.lineEnds;
     window.setCaption(path);
     return true;
 }
@@ -201,6 +205,7 @@ void showFirstWindow(Editor& editor, DocumentWindow& window)
     state.documents.slot(window.slot()).changed = false;
     SetChangeState(editor, ChangeState::Unchanged);
     LayoutBars(editor);
+    centreUnlessKept(editor);
     state.urls.nextSlot = firstFreeUrlSlot(state.urls.saved);
     if (state.settings.MaximizePad)
         window.view().maximize();
@@ -237,6 +242,9 @@ void RunStartup(Editor& editor, const QString& commandLineFile)
     if (!state.paths.ShippedDataFolder.isEmpty())
         copyShippedData(state.paths.ShippedDataFolder, state.paths.ProgramFolder);
     checkVersionRecord(state.paths, editor.ui);
+    // A first run rebuilds the settings file silently: it is written once, after the window shows.
+    if (state.paths.FirstRunOfVersion)
+        state.dataFiles.hold();
     loadSettingsOverDefaults(editor);
     placeMainWindow(editor);
     placeBars(editor);
@@ -244,9 +252,15 @@ void RunStartup(Editor& editor, const QString& commandLineFile)
     fillFirstWindow(editor, window, commandLineFile);
     applyStartupFallbacks(editor);
     showFirstWindow(editor, window);
+    settleFirstWindow(editor, window);
+}
+
+void FinishStartup(Editor& editor)
+{
     showWelcomeTips(editor);
     saveStartupSettings(editor);
-    settleFirstWindow(editor, window);
+    recordVersion(editor.state.paths);
+    editor.state.dataFiles.release();
 }
 
 void RunShutdown(Editor& editor)
@@ -258,6 +272,8 @@ void RunShutdown(Editor& editor)
         storeWindowGeometry(state.settings, editor.frame.mainWindowGeometry());
         SaveSettings(state);
     }
+    // A program ended before its window was ever shown still writes what its start-up held.
+    state.dataFiles.release();
     editor.ui.closeHelp();
     if (state.settings.DeletePreviewsOnExit)
         deletePreviewFiles(state.paths.ProgramFolder);

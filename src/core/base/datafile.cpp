@@ -12,13 +12,17 @@ namespace {
 
 constexpr qint64 DataFileReadLimit = 4 * 1024 * 1024;
 
-QString singleLine(QString value)
+// The lines as the file gives them back: a line break inside a value would shift every later
+// line, so it becomes a blank.
+QStringList asWritten(QStringList lines)
 {
-    for (QChar& c : value) {
-        if (c == u'\r' || c == u'\n')
-            c = u' ';
+    for (QString& line : lines) {
+        for (QChar& c : line) {
+            if (c == u'\r' || c == u'\n')
+                c = u' ';
+        }
     }
-    return value;
+    return lines;
 }
 
 } // namespace
@@ -43,14 +47,38 @@ std::optional<QStringList> readDataLines(const QString& path)
 bool writeDataLines(const QString& path, const QStringList& lines)
 {
     QString text;
-    for (const QString& line : lines)
-        text += singleLine(line) + LineEnd;
-    const QByteArray bytes = text.toUtf8();
+    for (const QString& line : asWritten(lines))
+        text += line + LineEnd;
+    const QByteArray bytes = *encodeText(text, TextEncoding::Utf8, LineEndStyle::CrLf);
     // A file that already holds exactly these bytes is left alone: nothing to sync to the disk.
     QFile existing(path);
     if (existing.size() == bytes.size() && existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
         return true;
     return WriteWholeFile(path, bytes).isEmpty();
+}
+
+std::optional<QStringList> DataFiles::read(const QString& path) const
+{
+    const auto waiting = m_waiting.find(path);
+    return waiting != m_waiting.end() ? waiting->second : readDataLines(path);
+}
+
+bool DataFiles::write(const QString& path, const QStringList& lines)
+{
+    if (!m_held)
+        return writeDataLines(path, lines);
+    m_waiting[path] = asWritten(lines);
+    return true;
+}
+
+bool DataFiles::release()
+{
+    m_held = false;
+    bool written = true;
+    for (const auto& [path, lines] : m_waiting)
+        written = writeDataLines(path, lines) && written;
+    m_waiting.clear();
+    return written;
 }
 
 } // namespace qhtml

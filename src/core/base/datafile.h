@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <optional>
 
 namespace qhtml {
@@ -19,5 +20,24 @@ std::optional<QStringList> readDataLines(const QString& path);
 // shift every later line, so it is written as a blank. The previous file stays whole unless the
 // new one was written completely; false when it was not.
 bool writeDataLines(const QString& path, const QStringList& lines);
+
+// The data files the settings keep (the settings file, the saved URL list), read and written
+// through one place so that a first start can write them once, after its window is shown: while
+// held, what is written to a file waits in memory and reading it gives what waits.
+class DataFiles
+{
+public:
+    std::optional<QStringList> read(const QString& path) const;
+    // True when written, or held.
+    bool write(const QString& path, const QStringList& lines);
+
+    void hold() { m_held = true; }
+    // Writes what waits, each file once, and stops holding. False when a file was not written.
+    bool release();
+
+private:
+    bool m_held = false;
+    std::map<QString, QStringList> m_waiting;
+};
 
 } // namespace qhtml

@@ -1,5 +1,7 @@
 #include "core/base/pathtext.h"
 
+#include <QDir>
+
 namespace qhtml {
 
 QString fileNamePart(const QString& path)
@@ -17,6 +19,11 @@ QString folderPart(const QString& path)
 QString withClosingSlash(const QString& folder)
 {
     return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+QString pathInFolder(const QString& folder, const QString& path)
+{
+    return QDir::isAbsolutePath(path) ? path : withClosingSlash(folder) + path;
 }
 
 } // namespace qhtml

@@ -10,5 +10,8 @@ QString fileNamePart(const QString& path);
 QString folderPart(const QString& path);
 // The folder with a closing "/".
 QString withClosingSlash(const QString& folder);
+// A path as it stands when absolute, else taken from the folder it belongs to (never from the
+// process's current folder).
+QString pathInFolder(const QString& folder, const QString& path);
 
 } // namespace qhtml

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/appsettings.h"
+#include "core/base/datafile.h"
 #include "core/base/documenttable.h"
 #include "core/base/framestate.h"
 #include "core/base/tagstate.h"
@@ -59,6 +60,7 @@ struct ProgramState
 {
     AppSettings settings;
     ProgramPaths paths;
+    DataFiles dataFiles;
     DocumentTable documents;
     TagState tags;
     FrameState frame;

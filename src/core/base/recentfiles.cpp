@@ -14,13 +14,15 @@ QString keyOf(int number)
     return QStringLiteral("RecentFile") + QString::number(number);
 }
 
+// The files of "RecentFile1" to "RecentFile9", newest first; other keys of the section are not
+// the list's.
 QStringList storedRecentFiles(const UserStore& store, int limit)
 {
     QStringList files;
-    for (const QString& key : store.keys(RecentFilesSection)) {
-        if (files.size() == limit)
-            break;
-        files << store.value(RecentFilesSection, key);
+    for (int number = 1; number <= limit; ++number) {
+        const QString file = store.value(RecentFilesSection, keyOf(number));
+        if (!file.isEmpty())
+            files << file;
     }
     return files;
 }

@@ -186,9 +186,9 @@ QString settingsFilePath(const ProgramState& state)
 
 // Reads the file into the settings, value by value. True when every value and the end marker
 // were read; otherwise the values before the damage have been taken and the rest left alone.
-bool readSettingsFile(const QString& path, AppSettings& settings)
+bool readSettingsFile(const DataFiles& files, const QString& path, AppSettings& settings)
 {
-    const std::optional<QStringList> lines = readDataLines(path);
+    const std::optional<QStringList> lines = files.read(path);
     if (!lines)
         return false;
     LineReader reader(*lines);
@@ -226,9 +226,9 @@ void rebuildSettings(ProgramState& state, Ui& ui)
 
 void LoadSettings(ProgramState& state, Ui& ui)
 {
-    LoadUrlList(state.urls.saved, state.paths.ProgramFolder);
+    LoadUrlList(state);
     AppSettings& s = state.settings;
-    const bool whole = readSettingsFile(settingsFilePath(state), s);
+    const bool whole = readSettingsFile(state.dataFiles, settingsFilePath(state), s);
     s.AutosaveHomeFolder = true;
     s.HomeWizardsFolder = state.paths.ProgramFolder;
     if (whole)
@@ -245,8 +245,8 @@ bool SaveSettings(ProgramState& state)
     LineWriter writer;
     visitSettingsLines(s, writer);
     writer.lines << EndMarker;
-    const bool saved = writeDataLines(settingsFilePath(state), writer.lines);
-    writeUrlList(state.urls.saved, state.paths.ProgramFolder);
+    const bool saved = state.dataFiles.write(settingsFilePath(state), writer.lines);
+    writeUrlList(state);
     return saved;
 }
 

@@ -1,5 +1,7 @@
 #include "core/base/shippeddata.h"
 
+#include "core/base/wholefile.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -25,7 +27,9 @@ void copyShippedData(const QString& shippedFolder, const QString& programFolder)
         if (QFileInfo::exists(to))
             continue;
         target.mkpath(QFileInfo(to).absolutePath());
-        QFile::copy(from, to);
+        QFile source(from);
+        if (source.open(QIODevice::ReadOnly))
+            WriteRecreatableFile(to, source.readAll());
     }
 }
 

@@ -12,6 +12,7 @@ namespace qhtml {
 namespace {
 
 const QByteArray Utf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
+constexpr QChar ZeroWidthNoBreakSpace(0xFEFF);
 
 // Windows-1252 bytes 0x80 to 0x9F. The five bytes the code page leaves undefined stand for the
 // control characters of the same number, so that every byte reads back as itself.
@@ -47,9 +48,11 @@ std::optional<QByteArray> toWindows1252(const QString& text)
     return bytes;
 }
 
+// Every character of the bytes, a leading U+FEFF too: the byte order mark itself is taken off
+// before, once.
 std::optional<QString> fromUtf8(const QByteArray& bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
@@ -82,7 +85,8 @@ std::optional<QByteArray> encodeText(const QString& text, TextEncoding encoding,
         written.replace(LineEnd, QStringLiteral("\n"));
     switch (encoding) {
     case TextEncoding::Utf8:
-        return written.toUtf8();
+        // Without a mark before it, a leading U+FEFF would read back as the mark.
+        return (written.startsWith(ZeroWidthNoBreakSpace) ? Utf8Bom : QByteArray()) + written.toUtf8();
     case TextEncoding::Utf8WithBom:
         return Utf8Bom + written.toUtf8();
     case TextEncoding::Windows1252:

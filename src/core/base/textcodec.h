@@ -19,11 +19,13 @@ struct DecodedText
 };
 
 // Valid UTF-8 (with or without a byte order mark) is read as UTF-8, anything else as Windows-1252.
-// A text whose line ends are all line feeds is written back with line feeds.
+// A text whose line ends are all line feeds is written back with line feeds. Only the first byte
+// order mark is taken off: a U+FEFF after it is a character of the text.
 DecodedText decodeText(const QByteArray& bytes);
 
 // The pane text as bytes in the given encoding and line ends; nothing when a character cannot be
-// written in Windows-1252.
+// written in Windows-1252. UTF-8 that starts with U+FEFF gets a byte order mark, so that reading
+// it back keeps the character.
 std::optional<QByteArray> encodeText(const QString& text, TextEncoding encoding, LineEndStyle lineEnds);
 
 } // namespace qhtml

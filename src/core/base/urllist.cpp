@@ -1,6 +1,6 @@
 #include "core/base/urllist.h"
 
-#include "core/base/datafile.h"
+#include "core/base/programstate.h"
 
 #include <QFileInfo>
 
@@ -16,32 +16,24 @@ constexpr int UrlListLineCount = (UrlListLast + 1) * LinesPerSlot;
 
 } // namespace
 
-void LoadUrlList(SavedUrlList& list, const QString& programFolder)
+void LoadUrlList(ProgramState& state)
 {
-    const QString path = programFolder + UrlListFileName;
-    const std::optional<QStringList> lines = readDataLines(path);
-    if (!lines) {
-        // Only a missing file is made; one that is there but cannot be read is not replaced.
-        if (!QFileInfo::exists(path))
-            writeDataLines(path, {});
-        return;
-    }
-    const int read = std::min(int(lines->size()), UrlListLineCount);
+    SavedUrlList& list = state.urls.saved;
+    const QStringList lines =
+        state.dataFiles.read(state.paths.ProgramFolder + UrlListFileName).value_or(QStringList());
+    const int read = std::min(int(lines.size()), UrlListLineCount);
     for (int i = 0; i < read; ++i) {
         SavedUrl& slot = list[i / LinesPerSlot];
-        (i % LinesPerSlot == 0 ? slot.Url : slot.Description) = lines->at(i);
+        (i % LinesPerSlot == 0 ? slot.Url : slot.Description) = lines.at(i);
     }
-    // A short file is written whole again at once, so what it held survives until the next save.
-    if (read < UrlListLineCount)
-        writeUrlList(list, programFolder);
 }
 
-bool writeUrlList(const SavedUrlList& list, const QString& programFolder)
+bool writeUrlList(ProgramState& state)
 {
     QStringList lines;
-    for (const SavedUrl& slot : list)
+    for (const SavedUrl& slot : state.urls.saved)
         lines << slot.Url << slot.Description;
-    return writeDataLines(programFolder + UrlListFileName, lines);
+    return state.dataFiles.write(state.paths.ProgramFolder + UrlListFileName, lines);
 }
 
 QStringList listedUrls(const SavedUrlList& list)

@@ -7,6 +7,8 @@
 
 namespace qhtml {
 
+struct ProgramState;
+
 // The last slot of the saved URL list; slots run from 0.
 constexpr int UrlListLast = 50;
 
@@ -21,14 +23,14 @@ struct SavedUrl
 
 using SavedUrlList = std::array<SavedUrl, UrlListLast + 1>;
 
-// Reads Elinks.dat of the program folder into the list: each slot's URL, then its description,
-// one line each. The slots read before the end of a short file keep what was read, the others
-// what they held, and the file is written whole again from the list. A missing file is made
-// empty; one that cannot be read is left as it is and the list keeps what it held.
-void LoadUrlList(SavedUrlList& list, const QString& programFolder);
+// Reads Elinks.dat of the program folder into the saved URL list: each slot's URL, then its
+// description, one line each. The slots read before the end of a short file keep what was read,
+// the others what they held. Reading never writes: a missing or short file stays as it is until
+// the list is written whole, so no entry it holds is lost on the way.
+void LoadUrlList(ProgramState& state);
 
-// Writes every slot to Elinks.dat. False when the file could not be written.
-bool writeUrlList(const SavedUrlList& list, const QString& programFolder);
+// Writes every slot of the saved URL list to Elinks.dat. False when the file could not be written.
+bool writeUrlList(ProgramState& state);
 
 // The URLs of the slots that hold one, in slot order: what the link dialogs offer.
 QStringList listedUrls(const SavedUrlList& list);

@@ -38,12 +38,4 @@ void UserStore::setValue(const QString& section, const QString& key, const QStri
     m_settings.sync();
 }
 
-QStringList UserStore::keys(const QString& section) const
-{
-    m_settings.beginGroup(section);
-    const QStringList keys = m_settings.childKeys();
-    m_settings.endGroup();
-    return keys;
-}
-
 } // namespace qhtml

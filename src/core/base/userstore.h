@@ -2,7 +2,6 @@
 
 #include <QSettings>
 #include <QString>
-#include <QStringList>
 
 namespace qhtml {
 
@@ -17,8 +16,6 @@ public:
     // The text of a key; empty when the key was never written.
     QString value(const QString& section, const QString& key) const;
     void setValue(const QString& section, const QString& key, const QString& value);
-    // The keys a section holds, in the store's order (by name).
-    QStringList keys(const QString& section) const;
 
 private:
     mutable QSettings m_settings;

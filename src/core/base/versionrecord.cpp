@@ -14,14 +14,16 @@ QString versionStampOf(int major, int minor, int patch)
 void checkVersionRecord(ProgramPaths& paths, Ui& ui)
 {
     paths.VersionStamp = versionStampOf(QHTML_VERSION_MAJOR, QHTML_VERSION_MINOR, QHTML_VERSION_PATCH);
-    UserStore store;
-    const QString stored = store.value(VersionSection, VersionKey);
+    const QString stored = UserStore().value(VersionSection, VersionKey);
     paths.FirstRunOfVersion = stored != paths.VersionStamp;
-    if (!paths.FirstRunOfVersion)
-        return;
-    if (!stored.isEmpty())
+    if (paths.FirstRunOfVersion && !stored.isEmpty())
         ui.message(UpgradeMessage);
-    store.setValue(VersionSection, VersionKey, paths.VersionStamp);
+}
+
+void recordVersion(const ProgramPaths& paths)
+{
+    if (paths.FirstRunOfVersion)
+        UserStore().setValue(VersionSection, VersionKey, paths.VersionStamp);
 }
 
 } // namespace qhtml

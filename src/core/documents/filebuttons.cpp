@@ -8,8 +8,6 @@
 #include "core/documents/opendocument.h"
 #include "core/documents/savedocument.h"
 
-#include <QDir>
-
 namespace qhtml {
 
 namespace {
@@ -31,7 +29,6 @@ void OpenButton(Editor& editor)
 
 void SaveButton(Editor& editor)
 {
-    QDir::setCurrent(editor.state.settings.HtmlFolder);
     SaveActive(editor);
     LayoutBars(editor);
     enableSaveAllByChanges(editor);
@@ -39,7 +36,6 @@ void SaveButton(Editor& editor)
 
 void SaveAllButton(Editor& editor)
 {
-    QDir::setCurrent(editor.state.settings.HtmlFolder);
     SaveAll(editor);
     LayoutBars(editor);
     enableSaveAllByChanges(editor);

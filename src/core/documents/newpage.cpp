@@ -9,12 +9,12 @@
 #include "core/base/programstate.h"
 #include "core/base/snapshot.h"
 #include "core/base/tagcase.h"
-#include "core/base/textcodec.h"
 #include "core/colouring/colourview.h"
 #include "core/documents/documentwindows.h"
+#include "core/documents/pagefile.h"
 #include "core/documents/undo.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 namespace qhtml {
 
@@ -26,10 +26,11 @@ const QString UntitledPrefix = QStringLiteral("Untitled.htm:");
 // The caret of a new page without "<body>".
 constexpr int DefaultNewPageCaret = 68;
 
-QString readTemplate(const QString& path)
+// The page template's text; empty when there is none. A template there that the page reader
+// refuses says why.
+QString readTemplate(Ui& ui, const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? decodeText(file.readAll()).text : QString();
+    return QFileInfo::exists(path) ? ReadPageFile(ui, path).content.text : QString();
 }
 
 } // namespace
@@ -64,7 +65,7 @@ QString NewPageSkeleton(Editor& editor, const QString& shortDate)
         state.documents.NewPageCaret = 0;
         return QString();
     }
-    QString page = readTemplate(state.paths.ProgramFolder + TemplateFile);
+    QString page = readTemplate(editor.ui, state.paths.ProgramFolder + TemplateFile);
     if (page.isEmpty())
         page = builtInSkeleton(shortDate);
     state.documents.NewPageCaret = caretAfterBody(page, DefaultNewPageCaret);

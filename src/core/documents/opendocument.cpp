@@ -16,11 +16,8 @@
 #include "core/documents/documentcontroller.h"
 #include "core/documents/documentwindows.h"
 #include "core/documents/filetypes.h"
+#include "core/documents/pagefile.h"
 #include "core/documents/undo.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace qhtml {
 
@@ -51,27 +48,6 @@ bool showIfOpen(Editor& editor, const QString& path)
     return found;
 }
 
-// The file's text, or nothing (with the reason shown) when it cannot go into a pane.
-std::optional<DecodedText> readDocument(Editor& editor, const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        editor.ui.message(CantOpenFilePrefix + path);
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (bytes.contains('\0')) {
-        editor.ui.message(path + NotTextMessage);
-        return std::nullopt;
-    }
-    DecodedText decoded = decodeText(bytes);
-    if (decoded.text.size() > TextSpaceLimit) {
-        editor.ui.message(TextSpaceMessage);
-        return std::nullopt;
-    }
-    return decoded;
-}
-
 DocumentWindow& showInNewWindow(Editor& editor, const QString& path, const DecodedText& decoded)
 {
     DocumentTable& documents = editor.state.documents;
@@ -90,6 +66,28 @@ DocumentWindow& showInNewWindow(Editor& editor, const QString& path, const Decod
     return window;
 }
 
+enum class Opening { Opened, NotOpened, TooLarge };
+
+Opening openInNewWindow(Editor& editor, const QString& requested)
+{
+    ProgramState& state = editor.state;
+    const QString path = pathInFolder(state.settings.HtmlFolder, withoutLeadingBlanks(requested));
+    if (showIfOpen(editor, path))
+        return Opening::NotOpened;
+    BusyCursor busy(editor.ui);
+    const PageFile page = ReadPageFile(editor.ui, path);
+    if (!page.taken())
+        return page.refusal == PageRefusal::TooLarge ? Opening::TooLarge : Opening::NotOpened;
+    DocumentWindow& window = showInNewWindow(editor, path, page.content);
+    FollowHtmlFolder(editor, folderPart(path));
+    EmptyUndo(editor, window);
+    if (state.settings.AutoColourHtml)
+        ColourHtml(editor);
+    state.documents.slot(window.slot()).changed = false;
+    SetChangeState(editor, ChangeState::UnChanged);
+    return Opening::Opened;
+}
+
 } // namespace
 
 void FollowHtmlFolder(Editor& editor, const QString& folder)
@@ -97,46 +95,27 @@ void FollowHtmlFolder(Editor& editor, const QString& folder)
     OfferFolder(editor, &AppSettings::HtmlFolder, folder, HomeFolderQuestion, HomeFolderTitle);
 }
 
-bool OpenFile(Editor& editor, const QString& requested)
+bool OpenFile(Editor& editor, const QString& path)
 {
-    ProgramState& state = editor.state;
-    QDir::setCurrent(state.settings.HtmlFolder);
-    if (showIfOpen(editor, requested))
-        return false;
-    const QString path = withoutLeadingBlanks(requested);
-    BusyCursor busy(editor.ui);
-    const std::optional<DecodedText> decoded = readDocument(editor, path);
-    if (!decoded)
-        return false;
-    DocumentWindow& window = showInNewWindow(editor, path, *decoded);
-    FollowHtmlFolder(editor, folderPart(path));
-    EmptyUndo(editor, window);
-    if (state.settings.AutoColourHtml)
-        ColourHtml(editor);
-    state.documents.slot(window.slot()).changed = false;
-    SetChangeState(editor, ChangeState::UnChanged);
-    return true;
+    return openInNewWindow(editor, path) == Opening::Opened;
 }
 
 bool OpenCommand(Editor& editor)
 {
     ProgramState& state = editor.state;
-    QDir::setCurrent(state.settings.HtmlFolder);
     const QString path = editor.ui.openFileDialog(
         {QStringLiteral("Open Web Document"), state.settings.HtmlFolder, QString(), WebDocumentFilter});
-    bool opened = false;
+    Opening opening = Opening::NotOpened;
     if (!path.isEmpty()) {
-        const QFileInfo info(path);
-        if (!info.exists() || info.size() >= OpenSizeLimit) {
-            editor.ui.message(FileTooLargeMessage);
+        // A file too large to open does not join the recent files; one that could not be read does.
+        opening = openInNewWindow(editor, path);
+        if (opening == Opening::TooLarge)
             return false;
-        }
-        opened = OpenFile(editor, path);
         AddRecentFile(editor, path);
     }
     state.frame.setCaption(ProgramTitle + u' ');
     ShowActiveChangeState(editor);
-    return opened;
+    return opening == Opening::Opened;
 }
 
 bool OpenRecentFile(Editor& editor, const QString& path)

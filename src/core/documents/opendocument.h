@@ -6,22 +6,17 @@ namespace qhtml {
 
 struct Editor;
 
-inline const QString CantOpenFilePrefix = QStringLiteral("Can't open file: ");
-inline const QString FileTooLargeMessage = QStringLiteral("The file is too large to open.");
 inline const QString FileAlreadyOpenMessage = QStringLiteral("File already open");
 // Follows the path of a file holding a NUL byte.
 inline const QString NotTextMessage = QStringLiteral(" is not a text file.");
 
-// Files of this many bytes or more are not opened.
-constexpr qint64 OpenSizeLimit = 65001;
-
-// Opens a file in a new document window. A file already open is shown instead; a file that
-// cannot be read, is not text, or holds more than a pane can, is refused with a message.
-// True when a new window opened.
+// Opens a file in a new document window; a relative path is taken from the HTML folder. A file
+// already open is shown instead; a file the page reader refuses (pagefile.h) is refused with its
+// message. True when a new window opened.
 bool OpenFile(Editor& editor, const QString& path);
 
-// "&Open": the open dialog, then OpenFile for the chosen file unless it is too large.
-// True when a file was chosen.
+// "&Open": the open dialog, then OpenFile for the chosen file, which joins the recent files
+// unless it was too large. True when a new window opened.
 bool OpenCommand(Editor& editor);
 
 // Offers to make folder the HTML folder (asking unless AutosaveHomeFolder is on).

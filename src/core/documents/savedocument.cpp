@@ -15,7 +15,7 @@
 #include "core/documents/filetypes.h"
 #include "core/documents/opendocument.h"
 
-#include <QDir>
+#include <QFileInfo>
 
 namespace qhtml {
 
@@ -63,7 +63,24 @@ QString askForName(Editor& editor, const QString& folder, const QString& propose
     return editor.ui.saveFileDialog({SaveDialogTitle, folder, proposed, WebDocumentFilter});
 }
 
+// Whether name may be written over. The save dialog asked about the name chosen, not about the
+// lowered one: another file of that name is replaced only when the person says so.
+bool mayReplace(Editor& editor, const DocumentWindow& window, const QString& name)
+{
+    const QFileInfo target(name);
+    if (!target.exists() || target == QFileInfo(window.caption()))
+        return true;
+    return editor.ui.message(ReplaceFileQuestion(name), MessageIcon::Exclamation, MessageButtons::YesNo)
+        == Answer::Yes;
+}
+
 } // namespace
+
+QString ReplaceFileQuestion(const QString& name)
+{
+    return QStringLiteral("The file ") + name + QStringLiteral(" already exists.") + LineEnd
+        + QStringLiteral("Do you want to replace it ?");
+}
 
 bool isUntitled(const DocumentWindow& window)
 {
@@ -78,7 +95,9 @@ bool WriteFile(Editor& editor, const QString& requested, bool chosenInDialog)
         return false;
     EditPane& pane = window->paneFor(state.settings.WordWrap);
     pane.setFocus();
-    const QString name = state.settings.LowercaseFilenames ? lowercaseFileName(requested) : requested;
+    const QString asked = pathInFolder(state.settings.HtmlFolder, requested);
+    const bool lowered = chosenInDialog && state.settings.LowercaseFilenames;
+    const QString name = lowered ? lowercaseFileName(asked) : asked;
     const QString text = pane.text();
     if (text.contains(DefaultTitleMarker, Qt::CaseInsensitive))
         editor.ui.message(defaultTitleWarning(name));
@@ -86,6 +105,8 @@ bool WriteFile(Editor& editor, const QString& requested, bool chosenInDialog)
         editor.ui.message(BlankPageMessage);
         return false;
     }
+    if (name != asked && !mayReplace(editor, *window, name))
+        return false;
     QString error;
     {
         BusyCursor busy(editor.ui);
@@ -112,7 +133,6 @@ void SaveActive(Editor& editor)
     DocumentWindow* window = ActiveWindow(editor);
     if (!window)
         return;
-    QDir::setCurrent(state.settings.HtmlFolder);
     const bool untitled = isUntitled(*window);
     const QString name = untitled ? askForName(editor, state.settings.HtmlFolder, StartupCaption) : window->caption();
     if (name.isEmpty())

@@ -13,10 +13,15 @@ inline const QString SaveDialogTitle = QStringLiteral("Save Web Document");
 // A window whose caption begins with "Untitled" has never been saved: saving it asks for a name.
 bool isUntitled(const DocumentWindow& window);
 
-// Writes the active window's text to name (its file name in lower case with LowercaseFilenames),
-// with a backup copy when SaveBackup is on. The file is replaced whole or not at all. True when
-// written; the window is then unchanged and captioned with the name written. A name chosen in the
-// save dialog may make its folder the HTML folder.
+// The question before a save replaces a file the save dialog did not ask about.
+QString ReplaceFileQuestion(const QString& name);
+
+// Writes the active window's text to name (a relative name is taken from the HTML folder), with
+// a backup copy when SaveBackup is on. The file is replaced whole or not at all. True when
+// written; the window is then unchanged and captioned with the name written.
+// A name chosen in the save dialog has its file name lowered with LowercaseFilenames (a document
+// saved under its own name keeps it); when that lowered name is another existing file, the person
+// is asked before it is replaced. A chosen name may also make its folder the HTML folder.
 bool WriteFile(Editor& editor, const QString& name, bool chosenInDialog = false);
 
 // "&Save": the active window under its name, asking for one when it is untitled.

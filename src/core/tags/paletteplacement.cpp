@@ -27,8 +27,9 @@ QPoint fitPalette(QPoint anchor, QSize palette, const WindowGeometry& mainWindow
     int y = anchor.y();
     if (y + palette.height() > mainWindow.top + mainWindow.height)
         y -= palette.height();
-    // The top edge is checked last, so a palette taller than the screen still starts on it.
-    y = std::max(std::min(y, screen.height() - palette.height()), 0);
+    // The bottom edge is checked last, so a palette taller than the screen keeps its last entries
+    // and its buttons on the screen.
+    y = std::min(std::max(y, 0), screen.height() - palette.height());
     const int mainRight = mainWindow.left + mainWindow.width;
     if (x + palette.width() > mainRight)
         x = mainRight - palette.width();

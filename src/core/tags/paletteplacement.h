@@ -17,8 +17,8 @@ struct Editor;
 QPoint PaletteAnchor(const QRect& button);
 
 // Fits a palette opening at the anchor: upwards when it would pass the main window's bottom, never
-// past the screen's bottom nor above its top, and shifted left to end at the main window's right
-// edge when it would pass it.
+// above the screen's top nor past its bottom (a palette taller than the screen ends at its bottom),
+// and shifted left to end at the main window's right edge when it would pass it.
 QPoint fitPalette(QPoint anchor, QSize palette, const WindowGeometry& mainWindow, QSize screen);
 
 // A palette button was pressed: takes the undo snapshot that the palette's entries rely on and

@@ -15,6 +15,7 @@
 #include "ui/app/mainmenus.h"
 #include "ui/app/statusbarpanels.h"
 #include "ui/app/windowarranger.h"
+#include "ui/base/plaintext.h"
 #include "ui/base/twips.h"
 #include "ui/documents/frmnotepad.h"
 #include "ui/documents/notepadview.h"
@@ -55,7 +56,7 @@ frmMDI::frmMDI(ProgramState& state, Ui& ui, QWidget* parent)
     : QMainWindow(parent), m_editor{state, ui, *this}
 {
     setObjectName(QStringLiteral("frmMDI"));
-    setWindowTitle(state.frame.caption());
+    setWindowTitle(plainWindowTitle(state.frame.caption()));
     createCentralArea();
     m_panels = new StatusBarPanels(*statusBar());
     connect(m_panels, &StatusBarPanels::panelClicked, this, [this](int panel) { StatusPanelClicked(m_editor, panel); });
@@ -123,7 +124,7 @@ void frmMDI::showTabs()
     while (m_tabBar->count() < captions.size())
         m_tabBar->addTab(QString());
     for (int p = 0; p < captions.size(); ++p)
-        m_tabBar->setTabText(p, captions.at(p));
+        m_tabBar->setTabText(p, plainMenuText(captions.at(p)));
     m_tabBar->setCurrentIndex(m_editor.state.frame.currentTab());
 }
 
@@ -132,7 +133,7 @@ void frmMDI::bindFrameState()
     FrameState& frame = m_editor.state.frame;
     connect(&frame, &FrameState::changeLabelChanged, m_panels, &StatusBarPanels::setChangeState);
     connect(&frame, &FrameState::fileNamePanelChanged, m_panels, &StatusBarPanels::setFileName);
-    connect(&frame, &FrameState::captionChanged, this, &QWidget::setWindowTitle);
+    connect(&frame, &FrameState::captionChanged, this, [this](const QString& caption) { setWindowTitle(plainWindowTitle(caption)); });
     connect(&frame, &FrameState::toolbarVisibleChanged, m_toolbarStrip, &QWidget::setVisible);
     connect(&frame, &FrameState::buttonTipsChanged, m_toolbarStrip, &ToolbarStrip::showTips);
     connect(&frame, &FrameState::barPlacementChanged, this, &frmMDI::placeBars);
@@ -195,8 +196,11 @@ void frmMDI::setMainWindowVisible(bool visible)
     setVisible(visible);
 }
 
+// The window as laid out: before it is first shown, its layout has not yet grown it to the
+// smallest size its bars need.
 WindowGeometry frmMDI::mainWindowGeometry() const
 {
+    layout()->activate();
     const QRect frame = frameGeometry();
     return {toTwips(*this, frame.top()), toTwips(*this, frame.left()), toTwips(*this, frame.height()),
             toTwips(*this, frame.width())};
@@ -204,6 +208,7 @@ WindowGeometry frmMDI::mainWindowGeometry() const
 
 void frmMDI::setMainWindowGeometry(const WindowGeometry& geometry)
 {
+    layout()->activate();
     move(fromTwips(*this, geometry.left), fromTwips(*this, geometry.top));
     const QSize decoration = frameGeometry().size() - size();
     resize(QSize(fromTwips(*this, geometry.width), fromTwips(*this, geometry.height)) - decoration);

@@ -8,6 +8,7 @@
 #include "core/base/recentfiles.h"
 #include "core/documents/documentwindows.h"
 #include "core/documents/opendocument.h"
+#include "ui/base/plaintext.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -22,12 +23,6 @@ namespace {
 
 // The items a list put into its menu carry this property, so the list can be emptied again.
 const char* const ListItemProperty = "qhtmlListItem";
-
-// A path's own "&" is shown, not taken as the mark of an access key.
-QString shownText(const QString& text)
-{
-    return QString(text).replace(u'&', QStringLiteral("&&"));
-}
 
 bool hasVisibleItem(const QMenu& menu)
 {
@@ -128,7 +123,7 @@ void MainMenus::fillRecentFiles(QMenu& menu, QAction* end, bool frameCaptions)
     const QStringList& files = m_editor.state.frame.recentFiles();
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files.at(i);
-        const QString caption = frameCaptions ? recentFrameCaption(i, shownText(path)) : recentDocumentCaption(i, shownText(path));
+        const QString caption = frameCaptions ? recentFrameCaption(i, plainMenuText(path)) : recentDocumentCaption(i, plainMenuText(path));
         auto* item = new QAction(caption, &menu);
         item->setProperty(ListItemProperty, true);
         connect(item, &QAction::triggered, this, [this, path] { OpenRecentFile(m_editor, path); });
@@ -145,7 +140,7 @@ void MainMenus::fillWindowList(QMenu& menu, QAction* end)
 {
     int number = 1;
     for (DocumentWindow* window : m_editor.state.documents.openWindows()) {
-        auto* item = new QAction(QStringLiteral("&%1 %2").arg(number++).arg(shownText(window->caption())), &menu);
+        auto* item = new QAction(QStringLiteral("&%1 %2").arg(number++).arg(plainMenuText(window->caption())), &menu);
         item->setProperty(ListItemProperty, true);
         item->setCheckable(true);
         item->setChecked(window->slot() == m_editor.state.documents.activeIndex);

@@ -1,8 +1,10 @@
 #include "ui/app/statusbarpanels.h"
 
+#include "ui/base/plainlabel.h"
+#include "ui/base/plaintext.h"
+
 #include <QDateTime>
 #include <QEvent>
-#include <QLabel>
 #include <QLocale>
 #include <QStatusBar>
 #include <QTimer>
@@ -31,10 +33,10 @@ StatusBarPanels::StatusBarPanels(QStatusBar& bar) : QObject(&bar), m_clock(new Q
 
 QLabel* StatusBarPanels::addPanel(QStatusBar& bar, int stretch, const QString& tip)
 {
-    auto* label = new QLabel(&bar);
+    auto* label = new PlainLabel(QString(), &bar);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setMargin(1);
-    label->setToolTip(tip);
+    label->setToolTip(plainToolTip(tip));
     label->installEventFilter(this);
     bar.addPermanentWidget(label, stretch);
     m_panels.append(label);

@@ -1,9 +1,9 @@
 #include "ui/base/aboutbox.h"
 
 #include "core/base/programtitle.h"
+#include "ui/base/plainlabel.h"
 
 #include <QDialogButtonBox>
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace qhtml {
@@ -13,9 +13,13 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About ") + ProgramTitle);
     auto* layout = new QVBoxLayout(this);
-    auto* name = new QLabel(QStringLiteral("<h2>%1</h2>").arg(ProgramTitle), this);
-    auto* version = new QLabel(QStringLiteral("Version %1").arg(QStringLiteral(QHTML_VERSION)), this);
-    auto* purpose = new QLabel(QStringLiteral("An editor for people who write their web pages by hand: "
+    auto* name = new PlainLabel(ProgramTitle, this);
+    QFont title = name->font();
+    title.setBold(true);
+    title.setPointSizeF(title.pointSizeF() * 1.5);
+    name->setFont(title);
+    auto* version = new PlainLabel(QStringLiteral("Version %1").arg(QStringLiteral(QHTML_VERSION)), this);
+    auto* purpose = new PlainLabel(QStringLiteral("An editor for people who write their web pages by hand: "
                                               "tags, palettes and wizards write the markup with you, "
                                               "and nothing you type is ever changed behind your back."),
                                this);

@@ -3,6 +3,7 @@
 #include "ui/base/aboutbox.h"
 #include "ui/base/filefilter.h"
 #include "ui/base/helpwindow.h"
+#include "ui/base/plaintext.h"
 #include "ui/base/qtcolours.h"
 #include "ui/base/welcometips.h"
 
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QUrl>
@@ -75,10 +77,12 @@ QString displayed(QString text)
 
 } // namespace
 
+// Every message is plain text: a tag in a file name or in a fixed text is shown as written.
 Answer QtUi::showMessage(const Message& message)
 {
-    QMessageBox box(iconOf(message.icon), message.caption, displayed(message.text), buttonsOf(message.buttons),
-                    m_parent);
+    QMessageBox box(iconOf(message.icon), plainWindowTitle(message.caption), displayed(message.text),
+                    buttonsOf(message.buttons), m_parent);
+    box.setTextFormat(Qt::PlainText);
     const int chosen = box.exec();
     // Closing a question with its title bar's close button counts as its most cautious answer.
     if (message.buttons == MessageButtons::YesNo && chosen != QMessageBox::Yes)
@@ -88,9 +92,13 @@ Answer QtUi::showMessage(const Message& message)
 
 QString QtUi::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
-    bool accepted = false;
-    const QString text = QInputDialog::getText(m_parent, title, prompt, QLineEdit::Normal, defaultText, &accepted);
-    return accepted ? text : QString();
+    QInputDialog box(m_parent);
+    box.setWindowTitle(plainWindowTitle(title));
+    box.setLabelText(displayed(prompt));
+    box.setTextValue(defaultText);
+    for (QLabel* label : box.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 static QString startPath(const FileDialogRequest& request)
@@ -100,13 +108,13 @@ static QString startPath(const FileDialogRequest& request)
 
 QString QtUi::openFileDialog(const FileDialogRequest& request)
 {
-    return QFileDialog::getOpenFileName(m_parent, request.title, startPath(request), toQtFilter(request.filter));
+    return QFileDialog::getOpenFileName(m_parent, plainWindowTitle(request.title), startPath(request), toQtFilter(request.filter));
 }
 
 QString QtUi::saveFileDialog(const FileDialogRequest& request)
 {
     // Replacing another file asks first: that file's content would be lost.
-    return QFileDialog::getSaveFileName(m_parent, request.title, startPath(request), toQtFilter(request.filter));
+    return QFileDialog::getSaveFileName(m_parent, plainWindowTitle(request.title), startPath(request), toQtFilter(request.filter));
 }
 
 std::optional<ColourNumber> QtUi::pickColour(ColourNumber start)

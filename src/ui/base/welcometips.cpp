@@ -1,8 +1,9 @@
 #include "ui/base/welcometips.h"
 
+#include "ui/base/plainlabel.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -28,7 +29,7 @@ const QStringList Tips = {
 } // namespace
 
 WelcomeTips::WelcomeTips(bool showAtStartup, QWidget* parent)
-    : QDialog(parent), m_tip(new QLabel(this)), m_showAtStartup(new QCheckBox(QStringLiteral("&Show these tips at start-up"), this))
+    : QDialog(parent), m_tip(new PlainLabel(QString(), this)), m_showAtStartup(new QCheckBox(QStringLiteral("&Show these tips at start-up"), this))
 {
     setObjectName(QStringLiteral("WelcomeTips"));
     setWindowTitle(QStringLiteral("Welcome to Quorbel HTML"));
@@ -47,7 +48,11 @@ WelcomeTips::WelcomeTips(bool showAtStartup, QWidget* parent)
     buttons->addWidget(next);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("<b>Did you know...</b>"), this));
+    auto* heading = new PlainLabel(QStringLiteral("Did you know..."), this);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    layout->addWidget(heading);
     layout->addWidget(m_tip, 1);
     layout->addLayout(buttons);
     showTip(0);

@@ -1,5 +1,6 @@
 #include "ui/documents/notepadview.h"
 
+#include "ui/base/plaintext.h"
 #include "ui/documents/frmnotepad.h"
 
 #include <QMdiArea>
@@ -33,7 +34,7 @@ EditPane& NotePadView::text2()
 
 void NotePadView::setCaption(const QString& caption)
 {
-    m_subWindow->setWindowTitle(caption);
+    m_subWindow->setWindowTitle(plainWindowTitle(caption));
 }
 
 void NotePadView::showWindow()

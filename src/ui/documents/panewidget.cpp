@@ -1,6 +1,9 @@
 #include "ui/documents/panewidget.h"
 
+#include "ui/documents/panetext.h"
+
 #include <QKeyEvent>
+#include <QMimeData>
 
 namespace qhtml {
 
@@ -19,6 +22,13 @@ QChar typedCharacter(const QKeyEvent& event)
     return text.isEmpty() ? QChar() : text.front();
 }
 
+// The text that pasted or dropped data brings; empty for none. A clipboard nobody owns gives data
+// without any format, which Qt's own insertion does not survive.
+QString textOf(const QMimeData* source)
+{
+    return source && source->hasText() ? source->text() : QString();
+}
+
 } // namespace
 
 PaneWidget::PaneWidget(QWidget* parent) : QTextEdit(parent)
@@ -27,6 +37,9 @@ PaneWidget::PaneWidget(QWidget* parent) : QTextEdit(parent)
     setUndoRedoEnabled(false);
     setTabChangesFocus(false);
     setFrameShape(QFrame::NoFrame);
+    // Always there, so the text's width never changes as a page grows past one screen: that would
+    // lay the whole page out again.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewport()->setMouseTracking(true);
 }
 
@@ -79,6 +92,22 @@ void PaneWidget::mouseMoveEvent(QMouseEvent* event)
 void PaneWidget::contextMenuEvent(QContextMenuEvent* event)
 {
     event->accept();
+}
+
+bool PaneWidget::canInsertFromMimeData(const QMimeData* source) const
+{
+    return !textOf(source).isEmpty();
+}
+
+void PaneWidget::insertFromMimeData(const QMimeData* source)
+{
+    const QString text = textOf(source);
+    if (text.isEmpty())
+        return;
+    QTextCursor cursor = textCursor();
+    insertPaneText(cursor, text, cursor.charFormat());
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 } // namespace qhtml

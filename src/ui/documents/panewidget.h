@@ -7,7 +7,8 @@
 namespace qhtml {
 
 // The text control on screen: plain text only, no undo of its own (the program keeps the
-// history), no context menu of its own. Typed characters are offered to keyFilter first.
+// history), no context menu of its own. Typed characters are offered to keyFilter first. Pasted,
+// middle-clicked and dropped data goes in as plain text; data without text inserts nothing.
 class PaneWidget : public QTextEdit
 {
     Q_OBJECT
@@ -28,6 +29,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 };
 
 } // namespace qhtml

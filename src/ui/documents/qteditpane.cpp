@@ -1,7 +1,7 @@
 #include "ui/documents/qteditpane.h"
 
-#include "core/base/lineends.h"
 #include "ui/base/qtcolours.h"
+#include "ui/documents/panetext.h"
 #include "ui/documents/panewidget.h"
 
 #include <QTextBlock>
@@ -11,22 +11,6 @@
 #include <algorithm>
 
 namespace qhtml {
-
-namespace {
-
-const QString ControlLineBreak = QStringLiteral("\n");
-
-QString fromControl(QString text)
-{
-    return text.replace(QChar::ParagraphSeparator, LineEnd);
-}
-
-QString toControl(const QString& text)
-{
-    return withCrLf(text).replace(LineEnd, ControlLineBreak);
-}
-
-} // namespace
 
 QtEditPane::QtEditPane(PaneWidget& widget, QTextOption::WrapMode wrapping) : m_widget(widget), m_wrapping(wrapping)
 {
@@ -57,12 +41,12 @@ QTextDocument& QtEditPane::document() const
 
 QString QtEditPane::text() const
 {
-    return fromControl(document().toRawText());
+    return paneTextBetween(document(), 0, document().characterCount());
 }
 
 void QtEditPane::setText(const QString& text)
 {
-    m_widget.setPlainText(toControl(text));
+    setPaneText(m_widget, text);
 }
 
 int QtEditPane::length() const
@@ -129,13 +113,21 @@ void QtEditPane::setSelLength(int length)
 
 QString QtEditPane::selText() const
 {
-    return fromControl(m_widget.textCursor().selectedText());
+    const QTextCursor cursor = m_widget.textCursor();
+    return paneTextBetween(document(), cursor.selectionStart(), cursor.selectionEnd());
 }
 
+// Into an empty pane (a new page, an opened file) the text goes in whole: the control then lays
+// out only what is shown, and the rest when there is time.
 void QtEditPane::setSelText(const QString& text)
 {
+    if (document().isEmpty()) {
+        setText(text);
+        m_widget.moveCursor(QTextCursor::End);
+        return;
+    }
     QTextCursor cursor = m_widget.textCursor();
-    cursor.insertText(toControl(text));
+    insertPaneText(cursor, text, cursor.charFormat());
     m_widget.setTextCursor(cursor);
 }
 
@@ -176,7 +168,9 @@ void QtEditPane::styleFont(const QTextCharFormat& format, const std::function<vo
     }
     QFont font = m_widget.font();
     change(font);
-    m_widget.setFont(font);
+    // The two panes share the control: the second one asking for the same font changes nothing.
+    if (font != m_widget.font())
+        m_widget.setFont(font);
 }
 
 void QtEditPane::setSelFontSize(int points)

@@ -12,7 +12,7 @@ constexpr int SwatchSide = 22;
 }
 
 PaletteEntryLabel::PaletteEntryLabel(const QString& caption, const AppSettings& settings, QWidget* parent)
-    : QLabel(caption, parent), m_settings(settings)
+    : PlainLabel(caption, parent), m_settings(settings)
 {
     setAlignment(Qt::AlignCenter);
     setMargin(2);
@@ -20,7 +20,7 @@ PaletteEntryLabel::PaletteEntryLabel(const QString& caption, const AppSettings& 
 }
 
 PaletteEntryLabel::PaletteEntryLabel(ColourNumber swatch, const AppSettings& settings, QWidget* parent)
-    : QLabel(parent), m_settings(settings), m_swatch(true), m_swatchColour(swatch)
+    : PlainLabel(QString(), parent), m_settings(settings), m_swatch(true), m_swatchColour(swatch)
 {
     setFixedSize(SwatchSide, SwatchSide);
     paintAs(swatch, true);
@@ -28,14 +28,15 @@ PaletteEntryLabel::PaletteEntryLabel(ColourNumber swatch, const AppSettings& set
 
 void PaletteEntryLabel::paintAs(ColourNumber background, bool bordered)
 {
-    setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: black; border: %2; }")
+    setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: black; border: %2; }"
+                                 " QLabel:disabled { color: gray; }")
                       .arg(toQColor(background).name(), bordered ? QStringLiteral("1px solid #606060")
                                                                  : QStringLiteral("1px solid transparent")));
 }
 
 void PaletteEntryLabel::enterEvent(QEnterEvent* event)
 {
-    QLabel::enterEvent(event);
+    PlainLabel::enterEvent(event);
     if (m_swatch)
         paintAs(m_swatchColour, false);
     else
@@ -44,7 +45,7 @@ void PaletteEntryLabel::enterEvent(QEnterEvent* event)
 
 void PaletteEntryLabel::leaveEvent(QEvent* event)
 {
-    QLabel::leaveEvent(event);
+    PlainLabel::leaveEvent(event);
     paintAs(m_swatch ? m_swatchColour : m_settings.MenuBackColour, true);
 }
 

@@ -2,16 +2,16 @@
 
 #include "core/base/colournumber.h"
 
-#include <QLabel>
+#include "ui/base/plainlabel.h"
 
 namespace qhtml {
 
 struct AppSettings;
 
-// One clickable entry of a palette: a bordered label with a centred caption that takes the
-// palette colours at rest, under the mouse and while pressed. A swatch shows its own colour and
-// loses its border under the mouse instead.
-class PaletteEntryLabel : public QLabel
+// One clickable entry of a palette: a bordered label with a centred caption, shown as written, that
+// takes the palette colours at rest, under the mouse and while pressed, and is greyed while its
+// command is missing. A swatch shows its own colour and loses its border under the mouse instead.
+class PaletteEntryLabel : public PlainLabel
 {
     Q_OBJECT
 

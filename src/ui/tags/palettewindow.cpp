@@ -5,6 +5,7 @@
 #include "core/base/editor.h"
 #include "core/base/programstate.h"
 #include "core/tags/paletteentries.h"
+#include "ui/base/plaintext.h"
 #include "ui/tags/paletteentrylabel.h"
 
 #include <QGridLayout>
@@ -68,7 +69,7 @@ void PaletteWindow::addSwatches(QVBoxLayout& layout)
         if (entry.action != PaletteAction::Swatch)
             continue;
         auto* swatch = new PaletteEntryLabel(entry.colour, m_editor.state.settings, this);
-        swatch->setToolTip(entry.caption);
+        swatch->setToolTip(plainToolTip(entry.caption));
         connect(swatch, &PaletteEntryLabel::activated, this, [this, &entry] { run(entry); });
         grid->addWidget(swatch, placed / SwatchesPerRow, placed % SwatchesPerRow);
         ++placed;

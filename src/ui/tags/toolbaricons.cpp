@@ -1,18 +1,21 @@
 #include "ui/tags/toolbaricons.h"
 
-#include <QFont>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
 #include <functional>
+#include <map>
+#include <tuple>
 
 namespace qhtml {
 
 namespace {
 
-constexpr int IconSize = 24;
+constexpr int IconSize = 24; // the drawings' own square
+constexpr qreal DisabledOpacity = 0.35;
 const QColor Ink(40, 40, 48);
 const QColor Paper(250, 250, 246);
 const QColor Accent(40, 96, 176);
@@ -43,15 +46,97 @@ void disk(QPainter& p, QRectF box)
     p.drawRect(QRectF(box.left() + 4, box.bottom() - box.height() * 0.35, box.width() - 8, box.height() * 0.35));
 }
 
-void text(QPainter& p, const QString& glyphs, int pixelSize, bool bold, bool italic = false)
+// Letters and signs are drawn as strokes, not set in a font: opening a font face costs more than
+// the whole window.
+void strokes(QPainter& p, const QPainterPath& path, qreal width)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    font.setItalic(italic);
-    p.setFont(font);
-    p.setPen(Ink);
-    p.drawText(QRectF(0, 0, IconSize, IconSize), Qt::AlignCenter, glyphs);
+    p.setPen(QPen(Ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+
+void boldB(QPainter& p)
+{
+    QPainterPath path;
+    path.moveTo(8, 4);
+    path.lineTo(8, 20);
+    path.lineTo(13.5, 20);
+    path.cubicTo(18.5, 20, 18.5, 11.5, 13.5, 11.5);
+    path.lineTo(8, 11.5);
+    path.moveTo(8, 4);
+    path.lineTo(12.5, 4);
+    path.cubicTo(17, 4, 17, 11.5, 12.5, 11.5);
+    strokes(p, path, 2.8);
+}
+
+void italicI(QPainter& p)
+{
+    QPainterPath path;
+    path.moveTo(14.5, 4);
+    path.lineTo(9.5, 20);
+    path.moveTo(11, 4);
+    path.lineTo(18, 4);
+    path.moveTo(6, 20);
+    path.lineTo(13, 20);
+    strokes(p, path, 2);
+}
+
+void pilcrow(QPainter& p)
+{
+    QPainterPath bowl;
+    bowl.moveTo(12, 4);
+    bowl.lineTo(12, 13);
+    bowl.cubicTo(5, 13, 5, 4, 12, 4);
+    p.setBrush(Ink);
+    p.drawPath(bowl);
+    QPainterPath path;
+    path.moveTo(12, 4);
+    path.lineTo(12, 20);
+    path.moveTo(16, 4);
+    path.lineTo(16, 20);
+    path.moveTo(12, 4);
+    path.lineTo(18, 4);
+    strokes(p, path, 1.8);
+}
+
+void lineBreak(QPainter& p)
+{
+    QPainterPath path;
+    path.moveTo(18, 5);
+    path.lineTo(18, 14);
+    path.lineTo(8, 14);
+    strokes(p, path, 2);
+    p.setBrush(Ink);
+    p.drawPolygon(QPolygonF({QPointF(3, 14), QPointF(8.5, 9.5), QPointF(8.5, 18.5)}));
+}
+
+void comment(QPainter& p)
+{
+    QPainterPath path;
+    path.moveTo(7, 7);
+    path.lineTo(2.5, 12);
+    path.lineTo(7, 17);
+    path.moveTo(12, 6);
+    path.lineTo(12, 14);
+    path.moveTo(17, 7);
+    path.lineTo(21.5, 12);
+    path.lineTo(17, 17);
+    strokes(p, path, 1.6);
+    p.setBrush(Ink);
+    p.drawEllipse(QPointF(12, 17.5), 1.1, 1.1);
+}
+
+void ampersand(QPainter& p)
+{
+    QPainterPath path;
+    path.moveTo(18.5, 20);
+    path.lineTo(9.5, 10.5);
+    path.cubicTo(6.5, 7.5, 8, 3.5, 11, 3.5);
+    path.cubicTo(14, 3.5, 15, 7.5, 11.5, 10);
+    path.lineTo(8.5, 12.5);
+    path.cubicTo(4, 15.5, 6, 20.5, 10.5, 20.5);
+    path.cubicTo(13.5, 20.5, 16, 18.5, 17.5, 14);
+    strokes(p, path, 2);
 }
 
 void lines(QPainter& p, const QList<std::pair<qreal, qreal>>& spans)
@@ -137,11 +222,11 @@ const QHash<QString, Drawing>& drawings()
              p.drawRect(QRectF(9, 5, 6, 3));
          }},
         {QStringLiteral("center"), [](QPainter& p) { lines(p, {{4, 20}, {7, 17}, {4, 20}, {8, 16}}); }},
-        {QStringLiteral("bold"), [](QPainter& p) { text(p, QStringLiteral("B"), 17, true); }},
-        {QStringLiteral("italics"), [](QPainter& p) { text(p, QStringLiteral("I"), 17, false, true); }},
-        {QStringLiteral("para"), [](QPainter& p) { text(p, QStringLiteral("\u00B6"), 17, true); }},
-        {QStringLiteral("br"), [](QPainter& p) { text(p, QStringLiteral("\u21B5"), 18, true); }},
-        {QStringLiteral("comment"), [](QPainter& p) { text(p, QStringLiteral("<!>"), 10, true); }},
+        {QStringLiteral("bold"), boldB},
+        {QStringLiteral("italics"), italicI},
+        {QStringLiteral("para"), pilcrow},
+        {QStringLiteral("br"), lineBreak},
+        {QStringLiteral("comment"), comment},
         {QStringLiteral("hr"),
          [](QPainter& p) {
              p.setPen(QPen(Ink, 3));
@@ -155,50 +240,55 @@ const QHash<QString, Drawing>& drawings()
                  p.drawRect(QRectF(3 + (i % 2) * 9, 3 + (i / 2) * 9, 9, 9));
              }
          }},
-        {QStringLiteral("tagbar"), [](QPainter& p) { text(p, QStringLiteral("&&"), 14, true); }},
+        {QStringLiteral("tagbar"), ampersand},
     };
     return all;
 }
 
-// The freedesktop icon names of the commands that have one.
-const QHash<QString, QString>& themeNames()
+// An icon painted when it is first shown, at the size it is shown at; a disabled button's is faint.
+class DrawnIcon : public QIconEngine
 {
-    static const QHash<QString, QString> names = {
-        {QStringLiteral("new"), QStringLiteral("document-new")},
-        {QStringLiteral("open"), QStringLiteral("document-open")},
-        {QStringLiteral("save"), QStringLiteral("document-save")},
-        {QStringLiteral("cut"), QStringLiteral("edit-cut")},
-        {QStringLiteral("copy"), QStringLiteral("edit-copy")},
-        {QStringLiteral("paste"), QStringLiteral("edit-paste")},
-        {QStringLiteral("delete"), QStringLiteral("edit-delete")},
-        {QStringLiteral("jkundofd"), QStringLiteral("edit-undo")},
-        {QStringLiteral("repeat"), QStringLiteral("edit-redo")},
-        {QStringLiteral("preview"), QStringLiteral("document-print-preview")},
-    };
-    return names;
-}
+public:
+    explicit DrawnIcon(Drawing drawing) : m_drawing(std::move(drawing)) {}
 
-QIcon drawnIcon(const Drawing& drawing)
-{
-    QPixmap pixmap(IconSize * 2, IconSize * 2);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Ink, 1.2));
-    drawing(painter);
-    return QIcon(pixmap);
-}
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap& drawn = m_drawn[{size.width(), size.height(), int(mode)}];
+        if (drawn.isNull()) {
+            drawn = QPixmap(size);
+            drawn.fill(Qt::transparent);
+            QPainter painter(&drawn);
+            paint(&painter, QRect(QPoint(), size), mode, state);
+        }
+        return drawn;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(rect.topLeft());
+        painter->scale(qreal(rect.width()) / IconSize, qreal(rect.height()) / IconSize);
+        if (mode == QIcon::Disabled)
+            painter->setOpacity(DisabledOpacity);
+        painter->setPen(QPen(Ink, 1.2));
+        m_drawing(*painter);
+        painter->restore();
+    }
+
+    QIconEngine* clone() const override { return new DrawnIcon(m_drawing); }
+
+private:
+    Drawing m_drawing;
+    std::map<std::tuple<int, int, int>, QPixmap> m_drawn; // by width, height and mode
+};
 
 } // namespace
 
 QIcon toolbarIcon(const QString& key)
 {
-    const QString themeName = themeNames().value(key);
-    if (!themeName.isEmpty() && QIcon::hasThemeIcon(themeName))
-        return QIcon::fromTheme(themeName);
     const auto drawing = drawings().find(key);
-    return drawing == drawings().end() ? QIcon() : drawnIcon(*drawing);
+    return drawing == drawings().end() ? QIcon() : QIcon(new DrawnIcon(*drawing));
 }
 
 } // namespace qhtml

@@ -5,6 +5,7 @@
 #include "core/base/programstate.h"
 #include "core/tags/palettes.h"
 #include "core/tags/toolbars.h"
+#include "ui/base/plaintext.h"
 #include "ui/tags/toolbaricons.h"
 
 #include <QAction>
@@ -58,7 +59,7 @@ QToolBar* ToolbarStrip::addToolbar(const QString& name, const std::vector<Toolba
         }
         QAction* action = toolbar->addAction(toolbarIcon(item.key), item.description);
         action->setObjectName(item.key);
-        action->setToolTip(item.tooltip);
+        action->setToolTip(plainToolTip(item.tooltip));
         action->setCheckable(item.style == ButtonStyle::CheckButton);
         action->setEnabled(item.startsEnabled && m_dispatcher.handles(item.key));
         connect(action, &QAction::triggered, this, [this, key = item.key] { m_dispatcher.press(m_editor, key); });
@@ -116,7 +117,7 @@ void ToolbarStrip::showTips(bool on)
     for (const auto* buttons : {&FileToolbarButtons(), &TagToolbarButtons()}) {
         for (const ToolbarButton& item : *buttons) {
             if (QAction* action = button(item.key))
-                action->setToolTip(on ? item.tooltip : QString());
+                action->setToolTip(on ? plainToolTip(item.tooltip) : QString());
         }
     }
 }

@@ -3,12 +3,12 @@
 #include "core/base/colourcodes.h"
 #include "core/base/editor.h"
 #include "core/base/ui.h"
+#include "ui/base/plainlabel.h"
 #include "ui/wizards/buttontexts.h"
 #include "ui/wizards/coloursample.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -55,7 +55,7 @@ ColourCodeDialog::ColourCodeDialog(Editor& editor, QWidget* parent)
     choose->setAutoDefault(false);
     connect(choose, &QPushButton::clicked, this, &ColourCodeDialog::chooseColour);
     auto* codeRow = new QHBoxLayout;
-    codeRow->addWidget(new QLabel(QStringLiteral("Colour Code :"), this));
+    codeRow->addWidget(new PlainLabel(QStringLiteral("Colour Code :"), this));
     codeRow->addWidget(m_code);
     codeRow->addStretch();
     codeRow->addWidget(choose);
@@ -81,7 +81,7 @@ QScrollBar* ColourCodeDialog::addBar(QGridLayout& bars, int row, const QString& 
     bar->setRange(0, MostComponent);
     bar->setSingleStep(1);
     bar->setPageStep(LargeStep);
-    auto* value = new QLabel(QStringLiteral("0"), this);
+    auto* value = new PlainLabel(QStringLiteral("0"), this);
     value->setObjectName(name + QStringLiteral("Value"));
     value->setFont(bold(value->font()));
     value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
@@ -90,7 +90,7 @@ QScrollBar* ColourCodeDialog::addBar(QGridLayout& bars, int row, const QString& 
     value->setPalette(grey);
     connect(bar, &QScrollBar::valueChanged, value, [value](int number) { value->setNum(number); });
     connect(bar, &QScrollBar::valueChanged, this, &ColourCodeDialog::showColour);
-    bars.addWidget(new QLabel(label, this), row, 0);
+    bars.addWidget(new PlainLabel(label, this), row, 0);
     bars.addWidget(bar, row, 1);
     bars.addWidget(value, row, 2);
     return bar;

@@ -2,6 +2,7 @@
 
 #include "core/base/today.h"
 #include "core/wizards/wizardframe.h"
+#include "ui/base/plainlabel.h"
 #include "ui/wizards/buttontexts.h"
 #include "ui/wizards/fieldboxes.h"
 
@@ -36,9 +37,9 @@ NewDocumentDialog::NewDocumentDialog(Editor& editor, QWidget* parent)
     for (int place = 0; place < boxes.size(); ++place)
         choices->addWidget(boxes.at(place), place / 2, place % 2);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Page Title"), m_pageTitle);
-    form->addRow(QStringLiteral("Base URL"), m_baseUrl);
-    form->addRow(QStringLiteral("Comments"), m_comments);
+    form->addRow(new PlainLabel(QStringLiteral("Page Title"), this), m_pageTitle);
+    form->addRow(new PlainLabel(QStringLiteral("Base URL"), this), m_baseUrl);
+    form->addRow(new PlainLabel(QStringLiteral("Comments"), this), m_comments);
     fieldsLayout().addLayout(choices);
     fieldsLayout().addSpacing(12);
     m_pageTitle->setMinimumWidth(280);
@@ -50,7 +51,8 @@ NewDocumentDialog::NewDocumentDialog(Editor& editor, QWidget* parent)
     addHelpButton(HelpContext::NewDocumentWizard);
     addCancelButton(NewDocumentCancelQuestion);
 
-    for (QCheckBox* box : boxes)
+    // The NETSCAPE HEADER box alone is not a change worth asking about on Cancel.
+    for (QCheckBox* box : {m_htmlTags, m_bodyTags, m_headTags, m_addressTags, m_dateCreated})
         connect(box, &QCheckBox::toggled, this, &NewDocumentDialog::markDirty);
     for (QLineEdit* box : {m_pageTitle, m_baseUrl, m_comments})
         connect(box, &QLineEdit::textChanged, this, &NewDocumentDialog::markDirty);

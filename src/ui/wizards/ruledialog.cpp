@@ -1,5 +1,6 @@
 #include "ui/wizards/ruledialog.h"
 
+#include "ui/base/plainlabel.h"
 #include "ui/wizards/buttontexts.h"
 #include "ui/wizards/fieldboxes.h"
 
@@ -37,10 +38,10 @@ RuleDialog::RuleDialog(Editor& editor, QWidget* parent)
     width->addWidget(m_percent);
     width->addWidget(m_pixels);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Width :"), width);
-    form->addRow(QStringLiteral("Alignment :"), m_alignment);
-    form->addRow(QStringLiteral("Thickness :"), m_thickness);
-    form->addRow(QString(), m_noShading);
+    form->addRow(new PlainLabel(QStringLiteral("Width :"), this), width);
+    form->addRow(new PlainLabel(QStringLiteral("Alignment :"), this), m_alignment);
+    form->addRow(new PlainLabel(QStringLiteral("Thickness :"), this), m_thickness);
+    form->addRow(m_noShading);
     fieldsLayout().addLayout(form);
     fieldsLayout().addStretch();
 

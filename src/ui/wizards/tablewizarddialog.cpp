@@ -3,6 +3,7 @@
 #include "core/base/colourcodes.h"
 #include "core/base/editor.h"
 #include "core/base/ui.h"
+#include "ui/base/plainlabel.h"
 #include "ui/wizards/buttontexts.h"
 #include "ui/wizards/cellgrid.h"
 #include "ui/wizards/coloursample.h"
@@ -12,7 +13,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,7 +40,7 @@ TableWizardDialog::TableWizardDialog(Editor& editor, QWidget* parent)
       m_height(textBox(QStringLiteral("Height"), this)), m_headingColumns(numberBox(QStringLiteral("HeadingColumns"))),
       m_headingRows(numberBox(QStringLiteral("HeadingRows"))), m_pixels(new QRadioButton(QStringLiteral("Pixels"), this)),
       m_percent(new QRadioButton(QStringLiteral("Percent"), this)), m_sample(new ColourSample(TableSampleColour, this)),
-      m_captionLabel(new QLabel(this)), m_grid(new CellGrid(this))
+      m_captionLabel(new PlainLabel(QString(), this)), m_grid(new CellGrid(this))
 {
     setObjectName(QStringLiteral("Tablewiz"));
     fieldsLayout().addLayout(fieldsGrid());
@@ -88,7 +88,7 @@ QLayout* TableWizardDialog::fieldsGrid()
 {
     auto* grid = new QGridLayout;
     const auto field = [this, grid](int row, int column, const QString& label, QWidget* box, int span = 1) {
-        auto* name = new QLabel(label, this);
+        auto* name = new PlainLabel(label, this);
         name->setBuddy(box);
         grid->addWidget(name, row, column);
         grid->addWidget(box, row, column + 1, 1, span);
@@ -133,7 +133,7 @@ QLayout* TableWizardDialog::unitAndColour()
 QWidget* TableWizardDialog::tableBox()
 {
     auto* box = new QGroupBox(QStringLiteral("Table"), this);
-    auto* hint = new QLabel(QStringLiteral("Double Click to Edit"), box);
+    auto* hint = new PlainLabel(QStringLiteral("Double Click to Edit"), box);
     hint->setEnabled(false);
     m_captionLabel->setObjectName(QStringLiteral("CaptionLabel"));
     m_captionLabel->setAlignment(Qt::AlignCenter);

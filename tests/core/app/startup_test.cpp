@@ -20,6 +20,13 @@ using namespace qhtml::test;
 
 namespace {
 
+// The whole start-up: up to the window, and what follows once it is shown.
+void startUp(Editor& editor, const QString& commandLineFile)
+{
+    RunStartup(editor, commandLineFile);
+    FinishStartup(editor);
+}
+
 class Startup : public ::testing::Test
 {
 protected:
@@ -31,7 +38,7 @@ protected:
 
 TEST_F(Startup, OpensOneWindowWithTheSkeletonAndTheCaretAfterBody)
 {
-    RunStartup(t.editor, QString());
+    startUp(t.editor, QString());
     ASSERT_EQ(t.state.documents.openCount(), 1);
     const QString expected = QStringLiteral("<HTML>\r\n<!-- \" Created using Quorbel HTML .. ") + MakerHomePage()
         + QStringLiteral(" on ") + shortDateToday()
@@ -73,7 +80,7 @@ TEST_F(Startup, TheCaretFollowsTheTemplate)
         fresh.state.settings.LoadBlankPage = c.loadBlankPage;
         fresh.state.settings.UppercaseTags = false;
         SaveSettings(fresh.state);
-        RunStartup(fresh.editor, QString());
+        startUp(fresh.editor, QString());
         EXPECT_EQ(fresh.pane().text(), c.loadBlankPage == QStringLiteral("True") ? QString() : QString::fromUtf8(c.page).toLower());
         EXPECT_EQ(fresh.pane().selStart(), c.caret);
     }
@@ -83,7 +90,7 @@ TEST_F(Startup, TakesTheFileNamedOnTheCommandLine)
 {
     const QString path = t.home.path(QStringLiteral("site/Index.htm"));
     TestHome::write(path, "<p>Hello</p>\r\n");
-    RunStartup(t.editor, path);
+    startUp(t.editor, path);
     EXPECT_EQ(firstWindow().caption(), path);
     EXPECT_EQ(t.state.frame.tabCaptions(), QStringList{QStringLiteral("Index.htm")});
     EXPECT_EQ(t.pane().text(), QStringLiteral("<p>Hello</p>\r\n"));
@@ -94,7 +101,7 @@ TEST_F(Startup, TakesTheFileNamedOnTheCommandLine)
 TEST_F(Startup, AFileThatCannotBeOpenedLeavesTheNewPage)
 {
     const QString path = t.home.path(QStringLiteral("missing.htm"));
-    RunStartup(t.editor, path);
+    startUp(t.editor, path);
     EXPECT_EQ(t.ui.messageTexts(), QStringList{QStringLiteral("Can't open file: ") + path});
     EXPECT_EQ(firstWindow().caption(), QStringLiteral("Untitled.htm"));
     EXPECT_TRUE(t.pane().text().startsWith(QStringLiteral("<HTML>")));
@@ -104,7 +111,7 @@ TEST_F(Startup, AFileBeyondTheTextSpaceIsNotOpenedCutShort)
 {
     const QString path = t.home.path(QStringLiteral("big.htm"));
     TestHome::write(path, QByteArray(30001, 'x'));
-    RunStartup(t.editor, path);
+    startUp(t.editor, path);
     ASSERT_EQ(t.ui.messages.size(), 1);
     EXPECT_TRUE(t.ui.messages.first().text.startsWith(QStringLiteral("SORRY TEXT SPACE SHORTAGE")));
     EXPECT_EQ(firstWindow().caption(), QStringLiteral("Untitled.htm"));
@@ -115,7 +122,7 @@ TEST_F(Startup, ShutdownDeletesThePreviewFiles)
     const QString folder = t.home.programFolder();
     for (const char* name : {"!H$10001.htm", "!H$prevw.htm", "keep.htm", "!H$notes.txt"})
         TestHome::write(folder + QString::fromLatin1(name), "x");
-    RunStartup(t.editor, QString());
+    startUp(t.editor, QString());
     RunShutdown(t.editor);
     EXPECT_EQ(QDir(folder).entryList({QStringLiteral("!H$*")}, QDir::Files), QStringList{QStringLiteral("!H$notes.txt")});
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("keep.htm")));
@@ -155,7 +162,7 @@ TEST_F(Startup, AFirstStartInAnEmptyFolderSetsItUpWithoutAMessage)
     TestHome::write(t.home.path(QStringLiteral("shipped/tags.dat")), "tags");
     TestHome::write(t.home.path(QStringLiteral("shipped/help/index.htm")), "help");
     t.state.preview.PreviewCounter = QStringLiteral("10042");
-    RunStartup(t.editor, QString());
+    startUp(t.editor, QString());
 
     EXPECT_TRUE(t.ui.messages.isEmpty());
     EXPECT_TRUE(t.state.paths.FirstRunOfVersion);
@@ -171,17 +178,40 @@ TEST_F(Startup, AFirstStartInAnEmptyFolderSetsItUpWithoutAMessage)
 
     SecondRun second(t);
     second.state.settings.UserCompany = QStringLiteral("not from the file");
-    RunStartup(second.editor, QString());
+    startUp(second.editor, QString());
     EXPECT_TRUE(t.ui.messages.isEmpty());
     EXPECT_FALSE(second.state.paths.FirstRunOfVersion);
     EXPECT_EQ(second.state.settings, t.state.settings);
+}
+
+TEST_F(Startup, AFirstStartWritesItsFilesOnlyOnceTheWindowIsShown)
+{
+    const QString folder = t.home.programFolder();
+    RunStartup(t.editor, QString());
+    EXPECT_TRUE(t.frame.mainWindowVisible);
+    EXPECT_FALSE(QFile::exists(folder + SettingsFileName));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("Elinks.dat")));
+    EXPECT_TRUE(storedVersion().isEmpty());
+
+    FinishStartup(t.editor);
+    EXPECT_EQ(TestHome::read(folder + SettingsFileName).count("\r\n"), 75);
+    EXPECT_EQ(TestHome::read(folder + QStringLiteral("Elinks.dat")).count("\r\n"), 102);
+    EXPECT_EQ(storedVersion(), ThisVersion);
+    EXPECT_TRUE(t.ui.messages.isEmpty());
+}
+
+TEST_F(Startup, EndingBeforeTheWindowShowsStillWritesWhatTheStartHeld)
+{
+    RunStartup(t.editor, QString());
+    RunShutdown(t.editor);
+    EXPECT_EQ(TestHome::read(t.home.programFolder() + SettingsFileName).count("\r\n"), 75);
 }
 
 TEST_F(Startup, ADamagedSettingsFileIsRebuiltWithAMessage)
 {
     storeVersion(ThisVersion);
     TestHome::write(t.home.programFolder() + SettingsFileName, " 0 \r\n/usr/bin/firefox\r\nnot a number\r\n");
-    RunStartup(t.editor, QString());
+    startUp(t.editor, QString());
     EXPECT_EQ(t.ui.messages, (QList<Message>{{QStringLiteral("File Reconstructed and Saved"),
                                               QStringLiteral("Setup file Format Error/Not Found"),
                                               MessageIcon::Critical, MessageButtons::Ok}}));
@@ -192,7 +222,7 @@ TEST_F(Startup, ADamagedSettingsFileIsRebuiltWithAMessage)
 TEST_F(Startup, AnUpgradeIsGreetedOnce)
 {
     storeVersion(QStringLiteral("Beta 0.0 r1"));
-    RunStartup(t.editor, QString());
+    startUp(t.editor, QString());
     const Message upgrade{QStringLiteral("Thank you for upgrading\n\nI`m sure you`ll love the improvements!"),
                           QStringLiteral("Quorbel HTML"), MessageIcon::None, MessageButtons::Ok};
     EXPECT_EQ(t.ui.messages, QList<Message>{upgrade});
@@ -200,7 +230,7 @@ TEST_F(Startup, AnUpgradeIsGreetedOnce)
     EXPECT_EQ(storedVersion(), ThisVersion);
 
     SecondRun second(t);
-    RunStartup(second.editor, QString());
+    startUp(second.editor, QString());
     EXPECT_EQ(t.ui.messages.size(), 1);
     EXPECT_FALSE(second.state.paths.FirstRunOfVersion);
 }
@@ -232,7 +262,7 @@ TEST_F(Startup, TheMainWindowTakesTheStoredPlaceOnlyWhenItIsKept)
         fresh.state.settings.SaveWindowSettings = c.saveWindowSettings;
         storeWindowGeometry(fresh.state.settings, c.stored);
         SaveSettings(fresh.state);
-        RunStartup(fresh.editor, QString());
+        startUp(fresh.editor, QString());
         EXPECT_EQ(fresh.frame.geometry.top, c.expected.top);
         EXPECT_EQ(fresh.frame.geometry.left, c.expected.left);
         EXPECT_EQ(fresh.frame.geometry.height, c.expected.height);
@@ -246,7 +276,7 @@ TEST_F(Startup, TheEditorMaximisesOnlyWhenTheSettingsSaySo)
         TestEditor fresh;
         fresh.state.settings.MaximizeEditor = maximize;
         SaveSettings(fresh.state);
-        RunStartup(fresh.editor, QString());
+        startUp(fresh.editor, QString());
         EXPECT_EQ(fresh.frame.mainWindowMaximized, maximize);
     }
 }
@@ -254,14 +284,14 @@ TEST_F(Startup, TheEditorMaximisesOnlyWhenTheSettingsSaySo)
 TEST_F(Startup, TheNextUrlGoesToTheFirstFreeSlot)
 {
     TestHome::write(t.home.programFolder() + QStringLiteral("Elinks.dat"), "a.htm\r\nA\r\nb.htm\r\nB\r\n");
-    RunStartup(t.editor, QString());
+    startUp(t.editor, QString());
     EXPECT_EQ(t.state.urls.saved[1].Url, QStringLiteral("b.htm"));
     EXPECT_EQ(t.state.urls.nextSlot, 2);
 }
 
 TEST_F(Startup, ShutdownSavesTheSettingsAndAWindowPlaceTheFileCanHold)
 {
-    RunStartup(t.editor, QString());
+    startUp(t.editor, QString());
     t.state.settings.SaveWindowSettings = true;
     t.state.settings.UserCompany = QStringLiteral("Saved, at exit");
     t.frame.geometry = {-40000, 120, 43200, 76800}; // a 5120 x 2880 pixel screen at 96 dpi
@@ -284,7 +314,7 @@ namespace {
 
 TEST_F(Startup, AFirstStartKeepsPagesAndPicturesInTheWorkFolder)
 {
-    RunStartup(t.editor, QString());
+    startUp(t.editor, QString());
     EXPECT_EQ(t.state.settings.HtmlFolder, t.home.programFolder() + QStringLiteral("work/"));
     EXPECT_EQ(t.state.settings.PicturesFolder, t.home.programFolder() + QStringLiteral("work/"));
 }
@@ -294,13 +324,13 @@ TEST_F(Startup, TheWelcomeTipsShowWhenAskedForAndCanBeTurnedOff)
     t.state.settings.ShowWelcomeTips = true;
     SaveSettings(t.state);
     t.ui.keepWelcomeTips = false;
-    RunStartup(t.editor, QString());
+    startUp(t.editor, QString());
     EXPECT_EQ(t.ui.welcomeTips, 1);
     EXPECT_FALSE(t.state.settings.ShowWelcomeTips);
 
     TestEditor again;
     TestHome::write(again.home.programFolder() + "QHTML.ini", TestHome::read(t.home.programFolder() + "QHTML.ini"));
-    RunStartup(again.editor, QString());
+    startUp(again.editor, QString());
     EXPECT_EQ(again.ui.welcomeTips, 0);
 }
 

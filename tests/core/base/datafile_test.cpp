@@ -1,6 +1,8 @@
 #include "core/base/datafile.h"
 #include "testhome.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace qhtml;
@@ -52,6 +54,23 @@ TEST(DataFile, WritesUtf8WithCrLfAndNeverALineBreakInsideAValue)
     const QString path = home.programFolder() + QStringLiteral("out.dat");
     ASSERT_TRUE(writeDataLines(path, {QStringLiteral("Änne"), QStringLiteral("two\nlines\r\nhere"), QString()}));
     EXPECT_EQ(TestHome::read(path), QByteArray("\xC3\x84nne\r\ntwo lines  here\r\n\r\n"));
+}
+
+TEST(DataFile, HeldWritesWaitAreReadBackAndAreWrittenOnceReleased)
+{
+    TestHome home;
+    const QString path = home.programFolder() + QStringLiteral("held.dat");
+    DataFiles files;
+    files.hold();
+    ASSERT_TRUE(files.write(path, {QStringLiteral("first")}));
+    ASSERT_TRUE(files.write(path, {QStringLiteral("two\nlines"), QStringLiteral("last")}));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(files.read(path), std::optional<QStringList>({QStringLiteral("two lines"), QStringLiteral("last")}));
+
+    EXPECT_TRUE(files.release());
+    EXPECT_EQ(TestHome::read(path), QByteArray("two lines\r\nlast\r\n"));
+    ASSERT_TRUE(files.write(path, {QStringLiteral("at once")}));
+    EXPECT_EQ(TestHome::read(path), QByteArray("at once\r\n"));
 }
 
 TEST(DataFile, AFolderThatDoesNotExistIsAFailedWrite)

@@ -53,6 +53,19 @@ TEST_F(RecentFiles, AMissingFileIsReportedAndStaysListed)
     EXPECT_EQ(t.state.frame.recentFiles(), QStringList{page(1)});
 }
 
+TEST_F(RecentFiles, OtherKeysOfTheSectionDoNotHideTheList)
+{
+    UserStore store;
+    for (const char* other : {"Alpha", "Backup", "Other1", "RecentFile10", "RecentFileA"})
+        store.setValue(RecentFilesSection, QString::fromLatin1(other), QStringLiteral("/elsewhere/x.htm"));
+    for (int i = 1; i <= 9; ++i)
+        AddRecentFile(t.editor, page(i));
+    QStringList newestFirst;
+    for (int i = 9; i >= 1; --i)
+        newestFirst << page(i);
+    EXPECT_EQ(t.state.frame.recentFiles(), newestFirst);
+}
+
 TEST_F(RecentFiles, AnEmptyStoreListsNothing)
 {
     RebuildRecentMenus(t.editor);

@@ -16,18 +16,29 @@ namespace {
 class UrlList : public ::testing::Test
 {
 protected:
+    UrlList() { state.paths.ProgramFolder = home.programFolder(); }
+
     QString file() const { return home.programFolder() + QStringLiteral("Elinks.dat"); }
+    // The list as a fresh start of the program reads it.
+    SavedUrlList readBack() const
+    {
+        ProgramState fresh;
+        fresh.paths.ProgramFolder = home.programFolder();
+        LoadUrlList(fresh);
+        return fresh.urls.saved;
+    }
 
     TestHome home;
+    ProgramState state;
 };
 
 TEST_F(UrlList, IsWrittenAsTwoLinesPerSlotAndReadBack)
 {
-    SavedUrlList list;
+    SavedUrlList& list = state.urls.saved;
     list[0] = {QStringLiteral("http://example.org/"), QStringLiteral("Home, sweet ( home )")};
     list[2] = {QStringLiteral(" index.htm "), QString()};
     list[UrlListLast] = {QStringLiteral("file:///home/ann/web/Änne.htm"), QStringLiteral("last")};
-    ASSERT_TRUE(writeUrlList(list, home.programFolder()));
+    ASSERT_TRUE(writeUrlList(state));
 
     QByteArray expected = "http://example.org/\r\nHome, sweet ( home )\r\n\r\n\r\n index.htm \r\n\r\n";
     for (int slot = 3; slot < UrlListLast; ++slot)
@@ -35,30 +46,27 @@ TEST_F(UrlList, IsWrittenAsTwoLinesPerSlotAndReadBack)
     expected += "file:///home/ann/web/\xC3\x84nne.htm\r\nlast\r\n";
     EXPECT_EQ(TestHome::read(file()), expected);
 
-    SavedUrlList read;
-    LoadUrlList(read, home.programFolder());
-    EXPECT_EQ(read, list);
+    EXPECT_EQ(readBack(), list);
     EXPECT_EQ(TestHome::read(file()), expected);
 }
 
-TEST_F(UrlList, AShortFileFillsItsSlotsAndIsWrittenWholeAgain)
+TEST_F(UrlList, AShortFileFillsItsSlotsAndStaysAsItWasUntilTheListIsWritten)
 {
-    SavedUrlList list;
+    SavedUrlList& list = state.urls.saved;
     list[7] = {QStringLiteral("kept.htm"), QStringLiteral("kept")};
     QByteArray tenLines;
     for (int i = 0; i < 10; ++i)
         tenLines += QByteArray::number(i) + "\n";
     TestHome::write(file(), tenLines);
 
-    LoadUrlList(list, home.programFolder());
+    LoadUrlList(state);
     for (int slot = 0; slot < 5; ++slot)
         EXPECT_EQ(list[slot], (SavedUrl{QString::number(2 * slot), QString::number(2 * slot + 1)}));
     EXPECT_EQ(list[5], SavedUrl());
     EXPECT_EQ(list[7], (SavedUrl{QStringLiteral("kept.htm"), QStringLiteral("kept")}));
+    EXPECT_EQ(TestHome::read(file()), tenLines);
 
-    SavedUrlList reread;
-    LoadUrlList(reread, home.programFolder());
-    EXPECT_EQ(reread, list);
+    SaveSettings(state);
     EXPECT_EQ(TestHome::read(file()).count("\r\n"), 2 * (UrlListLast + 1));
 }
 
@@ -81,33 +89,29 @@ TEST_F(UrlList, DamagedFilesAreReadAsFarAsTheyGoWithoutLosingAnything)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TestHome::write(file(), c.bytes);
-        SavedUrlList list;
-        LoadUrlList(list, home.programFolder());
-        EXPECT_EQ(list[0], c.first);
-        SavedUrlList reread;
-        LoadUrlList(reread, home.programFolder());
-        EXPECT_EQ(reread, list);
+        ProgramState loaded;
+        loaded.paths.ProgramFolder = home.programFolder();
+        LoadUrlList(loaded);
+        EXPECT_EQ(loaded.urls.saved[0], c.first);
+        EXPECT_EQ(TestHome::read(file()), c.bytes);
     }
 }
 
 TEST_F(UrlList, AFileThatCannotBeReadIsLeftAsItIs)
 {
     QDir().mkpath(file());
-    SavedUrlList list;
-    list[0].Url = QStringLiteral("kept.htm");
-    LoadUrlList(list, home.programFolder());
-    EXPECT_EQ(list[0].Url, QStringLiteral("kept.htm"));
+    state.urls.saved[0].Url = QStringLiteral("kept.htm");
+    LoadUrlList(state);
+    EXPECT_EQ(state.urls.saved[0].Url, QStringLiteral("kept.htm"));
     EXPECT_TRUE(QFileInfo(file()).isDir());
 }
 
-TEST_F(UrlList, AMissingFileIsCreatedEmpty)
+TEST_F(UrlList, AMissingFileLeavesTheListAndIsNotCreatedByReading)
 {
-    SavedUrlList list;
-    list[0].Url = QStringLiteral("kept.htm");
-    LoadUrlList(list, home.programFolder());
-    EXPECT_EQ(list[0].Url, QStringLiteral("kept.htm"));
-    EXPECT_TRUE(QFile::exists(file()));
-    EXPECT_TRUE(TestHome::read(file()).isEmpty());
+    state.urls.saved[0].Url = QStringLiteral("kept.htm");
+    LoadUrlList(state);
+    EXPECT_EQ(state.urls.saved[0].Url, QStringLiteral("kept.htm"));
+    EXPECT_FALSE(QFile::exists(file()));
 }
 
 TEST_F(UrlList, TheFirstFreeSlotIsTheFirstEmptyUrlOrNone)

@@ -11,7 +11,7 @@ using namespace qhtml::test;
 
 namespace {
 
-TEST(UserStore, KeepsASectionsKeysInOrderForTheNextStore)
+TEST(UserStore, KeepsTheValuesForTheNextStore)
 {
     TestHome home;
     {
@@ -22,10 +22,9 @@ TEST(UserStore, KeepsASectionsKeysInOrderForTheNextStore)
         store.setValue(VersionSection, VersionKey, QStringLiteral("Beta 1.2 r3"));
     }
     UserStore store;
-    EXPECT_EQ(store.keys(QStringLiteral("Recent Files")),
-              (QStringList{QStringLiteral("RecentFile1"), QStringLiteral("RecentFile2")}));
+    EXPECT_EQ(store.value(QStringLiteral("Recent Files"), QStringLiteral("RecentFile1")), QStringLiteral("/a.htm"));
     EXPECT_EQ(store.value(QStringLiteral("Recent Files"), QStringLiteral("RecentFile2")), QStringLiteral("/b, c.htm"));
-    EXPECT_EQ(store.keys(VersionSection), QStringList{VersionKey});
+    EXPECT_EQ(store.value(VersionSection, VersionKey), QStringLiteral("Beta 1.2 r3"));
     EXPECT_TRUE(QFile::exists(home.path(QStringLiteral("config/kestrix HTML.ini"))));
 }
 

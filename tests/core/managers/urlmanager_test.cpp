@@ -80,9 +80,10 @@ TEST_F(UrlManager, OkStoresTheFirstFiftyOneEntriesAndSavesThem)
     EXPECT_EQ(t.state.urls.saved[0], entries[0]);
     EXPECT_EQ(t.state.urls.saved[UrlListLast], entries[50]);
 
-    SavedUrlList read;
-    LoadUrlList(read, t.home.programFolder());
-    EXPECT_EQ(read, t.state.urls.saved);
+    ProgramState read;
+    read.paths.ProgramFolder = t.home.programFolder();
+    LoadUrlList(read);
+    EXPECT_EQ(read.urls.saved, t.state.urls.saved);
 }
 
 TEST_F(UrlManager, OkWithAnEmptyListEmptiesEverySlotAndGivesNothing)

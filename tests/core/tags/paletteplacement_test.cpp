@@ -35,7 +35,7 @@ TEST(PalettePlacement, APaletteStaysInsideTheMainWindowAndOnTheScreen)
         {"OpensUpwardsNearTheBottom", {3000, 5000}, {1500, 3000}, MainWindow, Screen, {3000, 2000}},
         {"NeverAboveTheScreensTop", {3000, 1500}, {1500, 4000}, {0, 2000, 3000, 9000}, Screen, {3000, 0}},
         {"NeverPastTheScreensBottom", {3000, 12000}, {1500, 3000}, {0, 2000, 20000, 9000}, Screen, {3000, 11400}},
-        {"TallerThanTheScreenStartsAtItsTop", {3000, 500}, {1500, 4000}, MainWindow, {19200, 3000}, {3000, 0}},
+        {"TallerThanTheScreenEndsAtItsBottom", {3000, 500}, {1500, 4000}, MainWindow, {19200, 3000}, {3000, -1000}},
         {"ShiftedLeftNearTheRightEdge", {10000, 2000}, {1500, 3000}, MainWindow, Screen, {9500, 2000}},
         {"EndsExactlyAtTheRightEdge", {9500, 2000}, {1500, 3000}, MainWindow, Screen, {9500, 2000}},
         {"NearTheBottomRightCorner", {10500, 6000}, {2000, 1500}, MainWindow, Screen, {9000, 4500}},

@@ -22,9 +22,10 @@ TEST(RememberUrl, FillsTheNextSlotAndSavesTheList)
     RememberUrl(t.editor, url(1));
     EXPECT_EQ(t.state.urls.saved[1].Url, url(1));
     EXPECT_EQ(t.state.urls.nextSlot, 2);
-    SavedUrlList saved{};
-    LoadUrlList(saved, t.home.programFolder());
-    EXPECT_EQ(saved[1].Url, url(1));
+    ProgramState again;
+    again.paths.ProgramFolder = t.home.programFolder();
+    LoadUrlList(again);
+    EXPECT_EQ(again.urls.saved[1].Url, url(1));
 }
 
 TEST(RememberUrl, PlacesInsidePagesEmptyTextsAndKnownUrlsAreNotRemembered)

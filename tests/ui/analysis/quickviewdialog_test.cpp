@@ -1,5 +1,5 @@
 #include "ui/analysis/quickviewdialog.h"
-#include "../wizards/dialogdriver.h"
+#include "dialogdriver.h"
 #include "core/analysis/quickview.h"
 #include "testeditor.h"
 #include "ui/app/dialogregistry.h"

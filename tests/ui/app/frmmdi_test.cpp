@@ -1,21 +1,32 @@
 #include "ui/app/frmmdi.h"
+#include "core/app/appcommands.h"
 #include "core/app/startup.h"
 #include "core/base/activepane.h"
+#include "core/base/buttonkeys.h"
 #include "core/base/commandkeys.h"
+#include "core/base/commandtable.h"
 #include "core/base/programstate.h"
 #include "core/base/settingsfile.h"
 #include "core/documents/documentcontroller.h"
 #include "core/documents/opendocument.h"
+#include "core/documents/savedocument.h"
+#include "dialogdriver.h"
 #include "scriptedui.h"
 #include "testhome.h"
+#include "ui/base/qtui.h"
 #include "ui/documents/frmnotepad.h"
 #include "ui/documents/panewidget.h"
 #include "ui/tags/toolbarstrip.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 
@@ -148,6 +159,119 @@ TEST_F(MainWindow, TheBarsFollowTheirPositions)
     const int toolbar = window.toolbarStrip().mapTo(&window, QPoint()).y();
     EXPECT_LT(tabs, documents);
     EXPECT_GT(toolbar, documents);
+}
+
+// Centred once shown and laid out, also while a message about the command-line file stands over it.
+TEST_F(MainWindow, StandsCentredOnTheScreenAtTheSizeItIsLaidOutAt)
+{
+    state.settings.SaveWindowSettings = false;
+    SaveSettings(state);
+    const auto offCentre = [this] {
+        return (window.frameGeometry().center() - window.screen()->geometry().center()).manhattanLength();
+    };
+    int offCentreWhileAsked = -1;
+    ui.whileShowing = [&](const Message&) { offCentreWhileAsked = offCentre(); };
+    start(home.path(QStringLiteral("missing.htm")));
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_LE(offCentreWhileAsked, 2);
+    EXPECT_GE(offCentreWhileAsked, 0);
+    EXPECT_LE(offCentre(), 2);
+}
+
+// Data without text, as a clipboard nobody owns gives it, goes nowhere and breaks nothing, by every
+// way a pane takes data.
+TEST_F(MainWindow, PastingOrDroppingDataWithoutTextLeavesThePaneAsItWas)
+{
+    start();
+    PaneWidget& widget = activeWidget();
+    const QString before = widget.toPlainText();
+    QApplication::clipboard()->setMimeData(new QMimeData);
+    QTest::keyClick(&widget, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&widget, Qt::Key_Insert, Qt::ShiftModifier);
+    QMimeData nothing;
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &nothing, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget.viewport(), &drop);
+    EXPECT_EQ(widget.toPlainText(), before);
+    EXPECT_FALSE(state.documents.slot(1).changed);
+}
+
+TEST_F(MainWindow, TheToolbarsPasteWithAnEmptyClipboardChangesNothing)
+{
+    start();
+    QApplication::clipboard()->setMimeData(new QMimeData);
+    QAction* paste = window.toolbarStrip().button(ButtonKey::Paste);
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    EXPECT_FALSE(state.documents.slot(1).changed);
+}
+
+// Characters the text control takes for its own breaks, a second byte order mark and the like
+// come back as they were read.
+TEST_F(MainWindow, AnOpenedAndSavedPageGivesBackEveryByte)
+{
+    const QByteArray bytes = "\xEF\xBB\xBF\xEF\xBB\xBF<p>a\xE2\x80\xA9" "b\xEF\xB7\x90" "c\xEF\xB7\x91"
+                             "d\xE2\x80\xA8" "e\xC2\xA0" "f\xEF\xBF\xBC" "g</p>\r\n";
+    const QString path = home.path(QStringLiteral("web/odd.htm"));
+    TestHome::write(path, bytes);
+    start();
+    ASSERT_TRUE(OpenFile(window.editor(), path));
+    ASSERT_NE(ActivePane(window.editor()), nullptr);
+    EXPECT_EQ(ActivePane(window.editor())->text(),
+              QStringLiteral("\uFEFF<p>a\u2029b\uFDD0c\uFDD1d\u2028e\u00A0f\uFFFCg</p>\r\n"));
+    SaveActive(window.editor());
+    EXPECT_EQ(TestHome::read(path), bytes);
+}
+
+// The program as it runs, with Qt's own dialogs.
+class MainWindowWithQtDialogs : public ::testing::Test
+{
+protected:
+    MainWindowWithQtDialogs()
+    {
+        state.paths.ProgramFolder = home.programFolder();
+        ui.setParentWindow(&window);
+    }
+
+    TestHome home;
+    ProgramState state;
+    QtUi ui;
+    frmMDI window{state, ui};
+};
+
+// The save dialog asks before replacing the name chosen; the lower-cased name written is asked for
+// here.
+TEST_F(MainWindowWithQtDialogs, SaveAsAsksBeforeTheLowerCasedNameReplacesAnotherFile)
+{
+    const QString folder = home.path(QStringLiteral("web/"));
+    const QString other = folder + QStringLiteral("out.htm");
+    TestHome::write(other, "another page\r\n");
+    RunStartup(window.editor(), QString());
+    state.settings.LowercaseFilenames = true;
+    state.settings.HtmlFolder = folder;
+    ActivePane(window.editor())->setText(QStringLiteral("<p>new</p>"));
+
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        QString question;
+        whileModals([&] { ProgramCommands().run(window.editor(), CommandKey::SaveAs); },
+                    {[&](QWidget& modal) {
+                         auto& dialog = dynamic_cast<QFileDialog&>(modal);
+                         dialog.selectFile(folder + QStringLiteral("Out.htm"));
+                         static_cast<QDialog&>(dialog).accept(); // the dialog checks the name as it would
+                     },
+                     [&](QWidget& modal) {
+                         auto& box = dynamic_cast<QMessageBox&>(modal);
+                         question = box.text();
+                         box.button(answer)->click();
+                     }});
+        EXPECT_EQ(question, ReplaceFileQuestion(other).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        if (answer == QMessageBox::No) {
+            EXPECT_EQ(TestHome::read(other), QByteArray("another page\r\n"));
+            EXPECT_TRUE(state.documents.slot(1).changed);
+        } else {
+            EXPECT_TRUE(TestHome::read(other).startsWith("<p>new</p>"));
+            EXPECT_FALSE(state.documents.slot(1).changed);
+        }
+    }
 }
 
 } // namespace

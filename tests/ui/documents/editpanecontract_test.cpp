@@ -40,6 +40,21 @@ TYPED_TEST_SUITE(EditPaneContract, Makers);
 
 const QString TwoLines = QStringLiteral("ab\r\ncd");
 
+// Characters the text control uses for breaks of its own, and others it treats specially.
+const QString OddCharacters = QStringLiteral("a\u2029b\uFDD0c\uFDD1d\u2028e\u00A0f\uFFFCg");
+
+TYPED_TEST(EditPaneContract, EveryCharacterComesBackAsItWent)
+{
+    this->pane.setText(OddCharacters + QStringLiteral("\r\n") + OddCharacters);
+    EXPECT_EQ(this->pane.text(), OddCharacters + QStringLiteral("\r\n") + OddCharacters);
+    this->pane.setSelStart(1);
+    this->pane.setSelLength(5);
+    EXPECT_EQ(this->pane.selText(), QStringLiteral("\u2029b\uFDD0c\uFDD1"));
+    this->pane.setSelText(QStringLiteral("[\u2029"));
+    this->pane.setSelText(QStringLiteral("x")); // right after the character the control stands in for
+    EXPECT_EQ(this->pane.text().left(11), QStringLiteral("a[\u2029xd\u2028e\u00A0f\uFFFCg"));
+}
+
 TYPED_TEST(EditPaneContract, ALineEndIsCarriageReturnLineFeedAndCountsTwo)
 {
     this->pane.setText(QStringLiteral("ab\ncd\r\nef\rg"));

@@ -70,14 +70,29 @@ TEST_F(NewDocumentDialogTest, BlankGivesAnEmptyPageWhateverWasFilledIn)
     EXPECT_EQ(dialog.page(), blankNewDocument());
 }
 
-TEST_F(NewDocumentDialogTest, EveryBoxCountsAsAChange)
+TEST_F(NewDocumentDialogTest, TheFiveTickedBoxesCountAsAChangeTheNetscapeHeaderDoesNot)
 {
-    for (const char* name : {"HtmlTags", "NetscapeHeader"}) {
+    const struct
+    {
+        const char* name;
+        bool change;
+    } boxes[] = {{"HtmlTags", true},    {"BodyTags", true},    {"HeadTags", true},
+                 {"AddressTags", true}, {"DateCreated", true}, {"NetscapeHeader", false}};
+    for (const auto& box : boxes) {
         NewDocumentDialog fresh(t.editor);
         fresh.show();
-        child<QCheckBox>(fresh, QString::fromLatin1(name)).click();
-        EXPECT_TRUE(fresh.wizardDirty()) << name;
+        child<QCheckBox>(fresh, QString::fromLatin1(box.name)).click();
+        EXPECT_EQ(fresh.wizardDirty(), box.change) << box.name;
     }
+}
+
+TEST_F(NewDocumentDialogTest, CancelAfterTickingOnlyTheNetscapeHeaderAsksNothing)
+{
+    tick("NetscapeHeader").click();
+    click(dialog, QStringLiteral("&Cancel"));
+    EXPECT_TRUE(t.ui.messages.isEmpty());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.page());
 }
 
 TEST_F(NewDocumentDialogTest, CancelGivesNoPage)

@@ -26,6 +26,12 @@ struct RuleCase
     const char* rule;
 };
 
+// A failing case names the rule it expected.
+void PrintTo(const RuleCase& rule, std::ostream* out)
+{
+    *out << rule.rule;
+}
+
 class RuleDialogTest : public ::testing::TestWithParam<RuleCase>
 {
 protected:
@@ -56,6 +62,11 @@ INSTANTIATE_TEST_SUITE_P(Rules, RuleDialogTest,
                                            RuleCase{"50", "Pixels", "Center", "3", true,
                                                     "<HR WIDTH=50 ALIGN=Center SIZE=3 NOSHADE>"},
                                            RuleCase{"", nullptr, "Left", "thick", false, "<HR ALIGN=Left SIZE=thick>"}));
+
+TEST(RuleDialogCases, PrintAsTheRuleTheyExpect)
+{
+    EXPECT_EQ(::testing::PrintToString(RuleCase{"50", nullptr, "None", "", false, "<HR WIDTH=50%>"}), "<HR WIDTH=50%>");
+}
 
 TEST(RuleDialogLists, OfferTheAlignmentsAndThicknesses)
 {

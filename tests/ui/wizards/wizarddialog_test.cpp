@@ -40,6 +40,12 @@ struct WizardCase
     int helpContext = 0;    // 0: the Help button is disabled
 };
 
+// A failing case names its wizard.
+void PrintTo(const WizardCase& wizard, std::ostream* out)
+{
+    *out << wizard.name;
+}
+
 template <typename Dialog>
 std::unique_ptr<WizardDialog> make(Editor& editor)
 {
@@ -171,6 +177,11 @@ TEST_P(WizardFrame, HelpOpensTheWizardsTopicOrSaysThereIsNoHelpFile)
 
 INSTANTIATE_TEST_SUITE_P(EveryWizard, WizardFrame, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<WizardCase>& info) { return info.param.name; });
+
+TEST(WizardFrameCases, PrintAsTheirWizardsName)
+{
+    EXPECT_EQ(::testing::PrintToString(Cases[0]), "Table");
+}
 
 // The rule and table wizards have Preview: it shows what OK would give, and the wizard stays.
 class PreviewButton : public ::testing::Test

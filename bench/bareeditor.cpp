@@ -1,0 +1,31 @@
+// The floor of the start-up benchmark: a bare Qt program of the editor's shape, a main window whose
+// document area holds one text pane with the page named on the command line. With --at-end the
+// pane shows the page's end, caret there, as the editor shows a page named on its command line.
+#include "ui/base/firstpaint.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTextEdit>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QMainWindow window;
+    auto* area = new QMdiArea(&window);
+    window.setCentralWidget(area);
+    auto* pane = new QTextEdit;
+    QStringList arguments = QApplication::arguments();
+    const bool atEnd = arguments.removeAll(QStringLiteral("--at-end")) > 0;
+    QFile page(arguments.value(1));
+    if (page.open(QIODevice::ReadOnly))
+        pane->setPlainText(QString::fromUtf8(page.readAll()));
+    if (atEnd)
+        pane->moveCursor(QTextCursor::End);
+    area->addSubWindow(pane)->show();
+    qhtml::quitWhenShownIfAsked(window);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/base/textcodec.h"
+
+#include <QString>
+
+namespace qhtml {
+
+class Ui;
+
+inline const QString CantOpenFilePrefix = QStringLiteral("Can't open file: ");
+inline const QString FileTooLargeMessage = QStringLiteral("The file is too large to open.");
+inline const QString NotTextSuffix = QStringLiteral(" is not a text file.");
+
+// Files of this many bytes or more are not opened.
+constexpr qint64 OpenSizeLimit = 65001;
+
+// Why a page file was not taken.
+enum class PageRefusal { None, CannotOpen, TooLarge, NotText, BeyondTextSpace };
+
+struct PageFile
+{
+    DecodedText content;
+    PageRefusal refusal = PageRefusal::None;
+
+    bool taken() const { return refusal == PageRefusal::None; }
+};
+
+// The one reader of every page the editor opens into a pane (the open dialog's file, a recent
+// file, the file named on the command line, the page template). A file that cannot be read, has
+// 65001 bytes or more, holds a NUL byte (it is not text) or more characters than a pane holds is
+// refused with its message, and nothing of it is taken.
+PageFile ReadPageFile(Ui& ui, const QString& path);
+
+} // namespace qhtml

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace qhtml {
+
+// Runs the action once the window has been painted for the first time (at once when it already
+// has been), after whatever runs now has returned: work that need not stand between starting the
+// program and seeing its window waits for this.
+void afterFirstPaint(QWidget& window, std::function<void()> action);
+
+// For the start-up benchmark: when the environment variable QHTML_QUIT_WHEN_SHOWN is set, the
+// program ends right after the window's first paint, before the work that waits for it.
+void quitWhenShownIfAsked(QWidget& window);
+
+} // namespace qhtml
