@@ -7,8 +7,6 @@ namespace qhtml {
 struct Editor;
 
 inline const QString FileAlreadyOpenMessage = QStringLiteral("File already open");
-// Follows the path of a file holding a NUL byte.
-inline const QString NotTextMessage = QStringLiteral(" is not a text file.");
 
 // Opens a file in a new document window; a relative path is taken from the HTML folder. A file
 // already open is shown instead; a file the page reader refuses (pagefile.h) is refused with its

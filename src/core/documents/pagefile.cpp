@@ -31,18 +31,26 @@ PageFile refused(PageRefusal refusal)
     return {DecodedText(), refusal};
 }
 
-PageFile readPage(const QString& path)
+PageRefusal readTextBytes(const QString& path, QByteArray& bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return refused(PageRefusal::CannotOpen);
+        return PageRefusal::CannotOpen;
     // Reading stops at the first size refused, so a file whose size the file system does not
     // tell is measured too.
-    const QByteArray bytes = file.read(OpenSizeLimit);
+    bytes = file.read(OpenSizeLimit);
     if (bytes.size() >= OpenSizeLimit)
-        return refused(PageRefusal::TooLarge);
+        return PageRefusal::TooLarge;
     if (bytes.contains('\0'))
-        return refused(PageRefusal::NotText);
+        return PageRefusal::NotText;
+    return PageRefusal::None;
+}
+
+PageFile readPage(const QString& path)
+{
+    QByteArray bytes;
+    if (const PageRefusal refusal = readTextBytes(path, bytes); refusal != PageRefusal::None)
+        return refused(refusal);
     DecodedText content = decodeText(bytes);
     if (content.text.size() > TextSpaceLimit)
         return refused(PageRefusal::BeyondTextSpace);
@@ -50,6 +58,16 @@ PageFile readPage(const QString& path)
 }
 
 } // namespace
+
+std::optional<QByteArray> ReadTextFileBytes(Ui& ui, const QString& path)
+{
+    QByteArray bytes;
+    const PageRefusal refusal = readTextBytes(path, bytes);
+    if (refusal == PageRefusal::None)
+        return bytes;
+    ui.message(refusalMessage(refusal, path));
+    return std::nullopt;
+}
 
 PageFile ReadPageFile(Ui& ui, const QString& path)
 {

@@ -2,7 +2,10 @@
 
 #include "core/base/textcodec.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace qhtml {
 
@@ -25,6 +28,11 @@ struct PageFile
 
     bool taken() const { return refusal == PageRefusal::None; }
 };
+
+// The bytes of a text file the editor takes in whole (a page, or a file imported into one), or
+// nothing with the reason shown: a file that cannot be read, has 65001 bytes or more, or holds a
+// NUL byte (it is not text).
+std::optional<QByteArray> ReadTextFileBytes(Ui& ui, const QString& path);
 
 // The one reader of every page the editor opens into a pane (the open dialog's file, a recent
 // file, the file named on the command line, the page template). A file that cannot be read, has

@@ -8,47 +8,14 @@
 #include "core/base/textcodec.h"
 #include "core/base/ui.h"
 #include "core/documents/documentcontroller.h"
-#include "core/documents/opendocument.h"
+#include "core/documents/pagefile.h"
 #include "core/transforms/paneedits.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <optional>
 
 namespace qhtml {
 
 namespace {
-
-// The file's bytes, or nothing with the reason shown. At most OpenSizeLimit bytes are read, so a
-// file that grows meanwhile is refused, not waited for.
-std::optional<QByteArray> readImportFile(Editor& editor, const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.size() >= OpenSizeLimit) {
-        editor.ui.message(FileTooLargeMessage);
-        return std::nullopt;
-    }
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        editor.ui.message(CantOpenFilePrefix + path);
-        return std::nullopt;
-    }
-    QByteArray bytes;
-    {
-        BusyCursor busy(editor.ui);
-        bytes = file.read(OpenSizeLimit);
-    }
-    if (bytes.size() >= OpenSizeLimit) {
-        editor.ui.message(FileTooLargeMessage);
-        return std::nullopt;
-    }
-    if (bytes.contains('\0')) {
-        editor.ui.message(path + NotTextMessage);
-        return std::nullopt;
-    }
-    return bytes;
-}
 
 // Puts text in place of the pane's selection and leaves it selected, unless the pane could not
 // hold it: then nothing is cut, the text is refused whole.
@@ -75,8 +42,15 @@ bool importFile(Editor& editor, const ImportDialog& dialog, const ImportConversi
     const QString path = editor.ui.openFileDialog({dialog.title, QString(), QString(), dialog.filter});
     if (path.isEmpty())
         return false;
-    const std::optional<QByteArray> bytes = readImportFile(editor, path);
-    return bytes && insertSelected(editor, *pane, convert(*bytes));
+    const std::optional<QByteArray> bytes = ReadTextFileBytes(editor.ui, path);
+    if (!bytes)
+        return false;
+    QString text;
+    {
+        BusyCursor busy(editor.ui);
+        text = convert(*bytes);
+    }
+    return insertSelected(editor, *pane, text);
 }
 
 QString importedText(const QByteArray& bytes, bool usePre)
