@@ -9,6 +9,7 @@
 #include "core/base/programstate.h"
 #include "core/colouring/colouringcommands.h"
 #include "core/documents/documentcommands.h"
+#include "core/documents/editingcommands.h"
 #include "core/tags/tagcommands.h"
 #include "core/transforms/transformcommands.h"
 #include "core/wizards/wizardcommands.h"
@@ -37,6 +38,7 @@ CommandTable allCommands()
 {
     CommandTable commands;
     AddDocumentCommands(commands);
+    AddEditingCommands(commands);
     AddColouringCommands(commands);
     AddTagCommands(commands);
     AddWizardCommands(commands);

@@ -76,6 +76,22 @@ TYPED_TEST(EditPaneContract, WritingSelTextReplacesTheSelectionAndLeavesTheCaret
     EXPECT_EQ(this->pane.text(), QStringLiteral("a<x>\r\n<y>zd"));
 }
 
+TYPED_TEST(EditPaneContract, RemovingTextTakesALineEndWholeAndLeavesTheCaretWhereItBegan)
+{
+    this->pane.setText(TwoLines);
+    this->pane.setSelStart(5);
+    this->pane.removeText(2, 1);
+    EXPECT_EQ(this->pane.text(), QStringLiteral("abcd"));
+    EXPECT_EQ(this->pane.selStart(), 2);
+    EXPECT_EQ(this->pane.selLength(), 0);
+    this->pane.setText(QStringLiteral("ab\r\ncd\r\nef"));
+    this->pane.removeText(1, 6);
+    EXPECT_EQ(this->pane.text(), QStringLiteral("aef"));
+    this->pane.removeText(2, 50);
+    EXPECT_EQ(this->pane.text(), QStringLiteral("ae"));
+    EXPECT_EQ(this->pane.selStart(), 2);
+}
+
 TYPED_TEST(EditPaneContract, ALineEndIsNeverSplit)
 {
     this->pane.setText(TwoLines);
