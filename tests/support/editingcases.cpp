@@ -45,7 +45,7 @@ QString replacedMessage(int count)
 
 } // namespace
 
-std::vector<EditingCase> EditCommandCases()
+std::vector<EditingCase> editCommandCases()
 {
     return {
         {"DeleteTakesTheCharacterAfterTheCaret", DeleteAtCaret, "a|bc", "a|c"},
@@ -74,7 +74,7 @@ std::vector<EditingCase> EditCommandCases()
     };
 }
 
-std::vector<EditingCase> SearchCases()
+std::vector<EditingCase> searchCases()
 {
     const QString twice = QStringLiteral("|abc abc");
     const SearchState down = searchFor("abc", SearchDirection::Down);
@@ -99,7 +99,7 @@ std::vector<EditingCase> SearchCases()
     };
 }
 
-std::vector<EditingCase> ReplaceCases()
+std::vector<EditingCase> replaceCases()
 {
     const SearchState all = searchFor(QString(), SearchDirection::AllDocument);
     return {

@@ -32,9 +32,9 @@ struct EditingCase
     int times = 1;
 };
 
-std::vector<EditingCase> EditCommandCases();
-std::vector<EditingCase> SearchCases();
-std::vector<EditingCase> ReplaceCases();
+std::vector<EditingCase> editCommandCases();
+std::vector<EditingCase> searchCases();
+std::vector<EditingCase> replaceCases();
 
 // Opens a window holding the case's text and runs it, checking the pane and the messages.
 void runEditingCase(TestEditor& t, const EditingCase& c);

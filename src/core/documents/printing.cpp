@@ -11,7 +11,7 @@
 
 namespace qhtml {
 
-QStringList PrintoutLines(const QString& caption, const QString& date, const QString& time, const QString& content)
+QStringList printoutLines(const QString& caption, const QString& date, const QString& time, const QString& content)
 {
     QStringList lines{PrintoutHeading,
                       QStringLiteral("( ") + caption + QStringLiteral(" ) on the ") + date + QStringLiteral(" at ") + time,
@@ -34,7 +34,7 @@ void PrintDocument(Editor& editor)
         return;
     for (int copy = 0; copy < choice->copies; ++copy) {
         const QString content = choice->selectionOnly ? pane.selText() : pane.text();
-        if (!printer.printJob(PrintoutLines(window->caption(), shortDateToday(), shortTimeNow(), content))) {
+        if (!printer.printJob(printoutLines(window->caption(), shortDateToday(), shortTimeNow(), content))) {
             editor.ui.message(PrinterErrorMessage);
             return;
         }

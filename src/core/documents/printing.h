@@ -16,7 +16,7 @@ inline const QString PrintoutRule = QString(PrintColumns, u'_');
 
 // The lines of one printout: the heading, the window's caption with the date and time, a rule, a
 // blank line, the content (its last line followed by a form feed) and the rule again.
-QStringList PrintoutLines(const QString& caption, const QString& date, const QString& time, const QString& content);
+QStringList printoutLines(const QString& caption, const QString& date, const QString& time, const QString& content);
 
 // "&Print" (Ctrl+P): prints the active document, or its selection when the person chose that,
 // each copy as a job of its own; the first copy the printer fails stops the rest.

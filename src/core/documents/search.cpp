@@ -15,14 +15,14 @@
 
 namespace qhtml {
 
-int SearchStart(const SearchState& search, int selStart)
+int searchStart(const SearchState& search, int selStart)
 {
     if (search.FirstFind)
         return search.FindDirection == SearchDirection::AllDocument ? 0 : selStart;
     return selStart == search.LastFindPos ? selStart + 1 : selStart;
 }
 
-int FindOccurrence(const QString& text, const QString& findText, int start, SearchDirection direction,
+int findOccurrence(const QString& text, const QString& findText, int start, SearchDirection direction,
                    bool matchCase)
 {
     if (findText.isEmpty())
@@ -33,7 +33,7 @@ int FindOccurrence(const QString& text, const QString& findText, int start, Sear
     return int(text.indexOf(findText, start, sensitivity));
 }
 
-ReplacedText ReplaceOccurrences(const QString& text, const QString& findText, const QString& replaceText,
+ReplacedText replaceOccurrences(const QString& text, const QString& findText, const QString& replaceText,
                                 int start, SearchDirection direction, bool matchCase)
 {
     const int findLength = int(findText.size());
@@ -41,10 +41,10 @@ ReplacedText ReplaceOccurrences(const QString& text, const QString& findText, co
     // Downwards the next search starts one past the caret after the text put in; upwards it takes
     // only an occurrence that ends before the one replaced.
     std::vector<int> found;
-    for (int at = FindOccurrence(text, findText, start, direction, matchCase); at >= 0;) {
+    for (int at = findOccurrence(text, findText, start, direction, matchCase); at >= 0;) {
         found.push_back(at);
         const int next = direction == SearchDirection::Up ? at - findLength + 2 : at + findLength + 1;
-        at = FindOccurrence(text, findText, next, direction, matchCase);
+        at = findOccurrence(text, findText, next, direction, matchCase);
     }
     ReplacedText result;
     result.count = int(found.size());
@@ -73,7 +73,7 @@ void Search(Editor& editor)
     if (!pane)
         return;
     SearchState& search = editor.state.search;
-    const int found = FindOccurrence(pane->text(), search.FindText, SearchStart(search, pane->selStart()),
+    const int found = findOccurrence(pane->text(), search.FindText, searchStart(search, pane->selStart()),
                                      search.FindDirection, search.MatchCase);
     if (found >= 0) {
         pane->setFocus();
@@ -94,8 +94,8 @@ void ReplaceIn(Editor& editor, const QString& findText, const QString& replaceTe
     SearchState& search = editor.state.search;
     search.FindText = findText;
     // The replacement as the pane holds it, so that the caret lands where the pane would put it.
-    const ReplacedText replaced = ReplaceOccurrences(pane->text(), findText, withCrLf(replaceText),
-                                                     SearchStart(search, pane->selStart()),
+    const ReplacedText replaced = replaceOccurrences(pane->text(), findText, withCrLf(replaceText),
+                                                     searchStart(search, pane->selStart()),
                                                      search.FindDirection, search.MatchCase);
     if (replaced.count == 0) {
         editor.ui.message(TextNotFoundMessage, MessageIcon::Question);

@@ -27,18 +27,18 @@ void openAfresh(Editor& editor, ToolWindow window)
 
 } // namespace
 
-SearchFields FindDialogFields(const Editor& editor)
+SearchFields findDialogFields(const Editor& editor)
 {
     const SearchState& search = editor.state.search;
     return {dialogFindText(editor), search.MatchCase, search.FindDirection};
 }
 
-SearchFields ReplaceDialogFields(const Editor& editor)
+SearchFields replaceDialogFields(const Editor& editor)
 {
     return {dialogFindText(editor), editor.state.search.MatchCase, SearchDirection::AllDocument};
 }
 
-bool CanSearchFor(const QString& findText)
+bool canSearchFor(const QString& findText)
 {
     return !findText.isEmpty();
 }

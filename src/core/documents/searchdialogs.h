@@ -19,11 +19,11 @@ struct SearchFields
 };
 
 // The Find dialog: the active pane's selection (else FindText), the case and the direction kept.
-SearchFields FindDialogFields(const Editor& editor);
+SearchFields findDialogFields(const Editor& editor);
 // The Replace dialog: as the Find dialog, but searching the whole document.
-SearchFields ReplaceDialogFields(const Editor& editor);
+SearchFields replaceDialogFields(const Editor& editor);
 // Whether a dialog's Find or Replace All button can be pressed.
-bool CanSearchFor(const QString& findText);
+bool canSearchFor(const QString& findText);
 
 // "&Find" (Ctrl+F): opens the Find dialog afresh; its first search ignores the previous position.
 void OpenFindDialog(Editor& editor);

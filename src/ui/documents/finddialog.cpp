@@ -6,7 +6,7 @@
 namespace qhtml {
 
 FindDialog::FindDialog(Editor& editor, QWidget* parent)
-    : SearchDialog(editor, QStringLiteral("Find"), QStringLiteral("Fi&nd What:"), FindDialogFields(editor), parent)
+    : SearchDialog(editor, QStringLiteral("Find"), QStringLiteral("Fi&nd What:"), findDialogFields(editor), parent)
 {
     setObjectName(QStringLiteral("frmFind"));
     QPushButton* find = addActionButton(QStringLiteral("&Find"), QStringLiteral("cmdFind"), [this] {

@@ -6,7 +6,7 @@
 namespace qhtml {
 
 ReplaceDialog::ReplaceDialog(Editor& editor, QWidget* parent)
-    : SearchDialog(editor, QStringLiteral("Replace"), QStringLiteral("Fi&nd What :"), ReplaceDialogFields(editor),
+    : SearchDialog(editor, QStringLiteral("Replace"), QStringLiteral("Fi&nd What :"), replaceDialogFields(editor),
                    parent),
       m_replaceBox(addTextRow(QStringLiteral("&Replace With :"), QStringLiteral("txtReplace"))),
       m_allDocuments(addOption(QStringLiteral("All open documents"), QStringLiteral("chkAllDocuments")))

@@ -47,7 +47,7 @@ QPushButton* pushButton(const QString& text, const QString& name, QWidget* paren
 SearchDialog::SearchDialog(Editor& editor, const QString& caption, const QString& findLabel,
                            const SearchFields& fields, QWidget* parent)
     : CentredDialog(parent), m_editor(editor), m_rows(new QGridLayout), m_options(new QVBoxLayout),
-      m_buttons(new QVBoxLayout), m_findBox(new QLineEdit(fields.findText, this)),
+      m_buttons(new QVBoxLayout), m_findBox(new QLineEdit(fields.findText, this)), m_lastBox(m_findBox),
       m_matchCase(new QCheckBox(QStringLiteral("Match &Case"), this)), m_directions(new QButtonGroup(this))
 {
     setWindowTitle(caption);
@@ -118,6 +118,8 @@ QLineEdit* SearchDialog::addTextRow(const QString& label, const QString& name)
     const int row = m_rows->rowCount();
     m_rows->addWidget(caption, row, 0);
     m_rows->addWidget(box, row, 1);
+    setTabOrder(m_lastBox, box);
+    m_lastBox = box;
     return box;
 }
 
@@ -133,7 +135,7 @@ QPushButton* SearchDialog::addActionButton(const QString& text, const QString& n
 {
     QPushButton* button = pushButton(text, name, this);
     connect(button, &QPushButton::clicked, this, action);
-    const auto follow = [button](const QString& typed) { button->setEnabled(CanSearchFor(typed)); };
+    const auto follow = [button](const QString& typed) { button->setEnabled(canSearchFor(typed)); };
     connect(m_findBox, &QLineEdit::textChanged, button, follow);
     follow(m_findBox->text());
     m_buttons->insertWidget(0, button);

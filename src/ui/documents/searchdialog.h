@@ -34,7 +34,7 @@ protected:
     QString findText() const;
     SearchDirection direction() const;
 
-    // A labelled text box under the find box.
+    // A labelled text box under the find box, next after it in the Tab order.
     QLineEdit* addTextRow(const QString& label, const QString& name);
     // A check box under the options.
     QCheckBox* addOption(const QString& text, const QString& name);
@@ -51,6 +51,7 @@ private:
     QVBoxLayout* m_options;
     QVBoxLayout* m_buttons;
     QLineEdit* m_findBox;
+    QLineEdit* m_lastBox; // the text box Tab leaves last before the options
     QCheckBox* m_matchCase;
     QButtonGroup* m_directions;
 };

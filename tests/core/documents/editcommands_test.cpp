@@ -23,9 +23,9 @@ TEST_P(EditingOnTheMemoryPane, LeavesThePaneAsDescribed)
     runEditingCase(t, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(EditCommands, EditingOnTheMemoryPane, ::testing::ValuesIn(EditCommandCases()), EditingCaseName());
-INSTANTIATE_TEST_SUITE_P(Search, EditingOnTheMemoryPane, ::testing::ValuesIn(SearchCases()), EditingCaseName());
-INSTANTIATE_TEST_SUITE_P(ReplaceAll, EditingOnTheMemoryPane, ::testing::ValuesIn(ReplaceCases()), EditingCaseName());
+INSTANTIATE_TEST_SUITE_P(EditCommands, EditingOnTheMemoryPane, ::testing::ValuesIn(editCommandCases()), EditingCaseName());
+INSTANTIATE_TEST_SUITE_P(Search, EditingOnTheMemoryPane, ::testing::ValuesIn(searchCases()), EditingCaseName());
+INSTANTIATE_TEST_SUITE_P(ReplaceAll, EditingOnTheMemoryPane, ::testing::ValuesIn(replaceCases()), EditingCaseName());
 
 // Deleting takes a snapshot first, even when there is nothing to delete, like every change.
 TEST(EditCommands, DeletingCanBeUndone)

@@ -13,13 +13,13 @@ const QString Rule = QString(93, u'_');
 
 TEST(Printout, HasTheHeadingTheCaptionTheRulesAndAFormFeedAfterTheContent)
 {
-    EXPECT_EQ(PrintoutLines(QStringLiteral("/home/ann/index.htm"), QStringLiteral("3/4/25"), QStringLiteral("9:05"),
+    EXPECT_EQ(printoutLines(QStringLiteral("/home/ann/index.htm"), QStringLiteral("3/4/25"), QStringLiteral("9:05"),
                             QStringLiteral("<P>\r\nHello")),
               (QStringList{QStringLiteral("`Quorbel HTML` Printout of HTML :"),
                            QStringLiteral("( /home/ann/index.htm ) on the 3/4/25 at 9:05"), Rule, QStringLiteral(" "),
                            QStringLiteral("<P>"), QStringLiteral("Hello\f"), Rule}));
     // An empty document prints the header and the two rules.
-    EXPECT_EQ(PrintoutLines(QStringLiteral("Untitled.htm"), QStringLiteral("d"), QStringLiteral("t"), QString()).mid(4),
+    EXPECT_EQ(printoutLines(QStringLiteral("Untitled.htm"), QStringLiteral("d"), QStringLiteral("t"), QString()).mid(4),
               (QStringList{QStringLiteral("\f"), Rule}));
 }
 

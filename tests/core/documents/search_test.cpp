@@ -28,10 +28,10 @@ TEST_F(FindAndReplace, TheFindDialogStartsFromTheSelectionOrTheTextSearchedLast)
     t.state.search.MatchCase = true;
     t.state.search.FindDirection = SearchDirection::Up;
     open(QStringLiteral("a|bc"));
-    EXPECT_EQ(FindDialogFields(t.editor), (SearchFields{QStringLiteral("old"), true, SearchDirection::Up}));
+    EXPECT_EQ(findDialogFields(t.editor), (SearchFields{QStringLiteral("old"), true, SearchDirection::Up}));
     setMarked(t.pane(), QStringLiteral("a[bc]"));
-    EXPECT_EQ(FindDialogFields(t.editor), (SearchFields{QStringLiteral("bc"), true, SearchDirection::Up}));
-    EXPECT_EQ(ReplaceDialogFields(t.editor), (SearchFields{QStringLiteral("bc"), true, SearchDirection::AllDocument}));
+    EXPECT_EQ(findDialogFields(t.editor), (SearchFields{QStringLiteral("bc"), true, SearchDirection::Up}));
+    EXPECT_EQ(replaceDialogFields(t.editor), (SearchFields{QStringLiteral("bc"), true, SearchDirection::AllDocument}));
 }
 
 // A dialog opened by its command starts afresh, even when it was open.
@@ -81,8 +81,8 @@ TEST_F(FindAndReplace, TheDialogsKeepTheCaseAndDirectionClickedAndCancelKeepsThe
     CancelSearchDialog(t.editor, QStringLiteral("typed"), false);
     EXPECT_EQ(t.state.search.FindText, QStringLiteral("typed"));
     EXPECT_FALSE(t.state.search.MatchCase);
-    EXPECT_TRUE(CanSearchFor(QStringLiteral("x")));
-    EXPECT_FALSE(CanSearchFor(QString()));
+    EXPECT_TRUE(canSearchFor(QStringLiteral("x")));
+    EXPECT_FALSE(canSearchFor(QString()));
 }
 
 TEST_F(FindAndReplace, AFocusedPaneBringsAnOpenFindDialogToTheFront)
@@ -114,7 +114,7 @@ TEST_F(FindAndReplace, ReplaceAllGoesTheWayTheDialogShows)
 {
     open(QStringLiteral("x x| x"));
     OpenReplaceDialog(t.editor);
-    ReplaceAll(t.editor, {QStringLiteral("x"), QStringLiteral("y"), ReplaceDialogFields(t.editor).direction, false});
+    ReplaceAll(t.editor, {QStringLiteral("x"), QStringLiteral("y"), replaceDialogFields(t.editor).direction, false});
     EXPECT_EQ(marked(t.pane()), QStringLiteral("y y y|"));
     EXPECT_EQ(t.state.search.FindDirection, SearchDirection::AllDocument);
 }
@@ -165,9 +165,9 @@ TEST_F(FindAndReplace, ReplaceAllInAllOpenDocumentsSearchesEachFromTheTopAndRetu
 // found only by the next search.
 TEST_F(FindAndReplace, SearchUpLeavesAnOccurrenceThatEndsAtTheCaret)
 {
-    EXPECT_EQ(FindOccurrence(QStringLiteral("xax"), QStringLiteral("a"), 2, SearchDirection::Up, false), -1);
-    EXPECT_EQ(FindOccurrence(QStringLiteral("xax"), QStringLiteral("a"), 3, SearchDirection::Up, false), 1);
-    EXPECT_EQ(FindOccurrence(QStringLiteral("xax"), QString(), 0, SearchDirection::Down, false), -1);
+    EXPECT_EQ(findOccurrence(QStringLiteral("xax"), QStringLiteral("a"), 2, SearchDirection::Up, false), -1);
+    EXPECT_EQ(findOccurrence(QStringLiteral("xax"), QStringLiteral("a"), 3, SearchDirection::Up, false), 1);
+    EXPECT_EQ(findOccurrence(QStringLiteral("xax"), QString(), 0, SearchDirection::Down, false), -1);
 }
 
 } // namespace

@@ -47,8 +47,8 @@ TEST_P(EditingOnTheQtPane, LeavesThePaneAsDescribed)
     runEditingCase(t, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(EditCommands, EditingOnTheQtPane, ::testing::ValuesIn(EditCommandCases()), EditingCaseName());
-INSTANTIATE_TEST_SUITE_P(Search, EditingOnTheQtPane, ::testing::ValuesIn(SearchCases()), EditingCaseName());
-INSTANTIATE_TEST_SUITE_P(ReplaceAll, EditingOnTheQtPane, ::testing::ValuesIn(ReplaceCases()), EditingCaseName());
+INSTANTIATE_TEST_SUITE_P(EditCommands, EditingOnTheQtPane, ::testing::ValuesIn(editCommandCases()), EditingCaseName());
+INSTANTIATE_TEST_SUITE_P(Search, EditingOnTheQtPane, ::testing::ValuesIn(searchCases()), EditingCaseName());
+INSTANTIATE_TEST_SUITE_P(ReplaceAll, EditingOnTheQtPane, ::testing::ValuesIn(replaceCases()), EditingCaseName());
 
 } // namespace

@@ -108,7 +108,9 @@ TEST_F(SearchDialogs, ReplaceAllReplacesInTheWholeDocumentAndCloses)
     EXPECT_TRUE(control<QLineEdit>(replace, QStringLiteral("txtReplace")).text().isEmpty());
     auto& replaceAll = control<QPushButton>(replace, QStringLiteral("cmdReplaceAll"));
     EXPECT_FALSE(replaceAll.isEnabled());
-    QTest::keyClicks(&control<QLineEdit>(replace, QStringLiteral("txtFind")), QStringLiteral("-"));
+    auto& findBox = control<QLineEdit>(replace, QStringLiteral("txtFind"));
+    QTest::keyClicks(&findBox, QStringLiteral("-"));
+    EXPECT_EQ(findBox.nextInFocusChain(), &control<QLineEdit>(replace, QStringLiteral("txtReplace")));
     QTest::keyClicks(&control<QLineEdit>(replace, QStringLiteral("txtReplace")), QStringLiteral("+"));
     replaceAll.click();
     QApplication::processEvents();
