@@ -174,6 +174,7 @@ const EventCase EventCases[] = {
     {"setSelStart", [](EditPane& p) { p.setSelStart(4); }, false, true},
     {"setSelLength", [](EditPane& p) { p.setSelLength(3); }, false, true},
     {"setSelText", [](EditPane& p) { p.setSelText(QStringLiteral("<b>")); }, true, true},
+    {"removeText", [](EditPane& p) { p.removeText(2, 1); }, true, true},
     {"setSelColor on a selection", [](EditPane& p) { p.setSelColor(0xFF); }, true, false},
     {"setSelColor at the caret", [](EditPane& p) { p.setSelStart(1); p.setSelColor(0xFF); }, false, true},
     {"paintRuns", [](EditPane& p) { p.paintRuns({{0, 2, 0xFF}}); }, true, false},
