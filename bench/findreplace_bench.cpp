@@ -41,7 +41,7 @@ public:
 class Program
 {
 public:
-    Program()
+    explicit Program(bool autoColour = false)
     {
         qputenv("QHTML_HOME", m_home.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", (m_home.path() + QStringLiteral("/config")).toUtf8());
@@ -49,6 +49,7 @@ public:
         m_window = std::make_unique<frmMDI>(m_state, m_ui);
         m_ui.setParentWindow(m_window.get());
         RunStartup(m_window->editor(), QString());
+        m_state.settings.AutoColourHtml = autoColour;
         QApplication::processEvents();
     }
 
@@ -76,9 +77,10 @@ private:
     std::unique_ptr<frmMDI> m_window;
 };
 
+// With AutoColourHtml the pane is coloured again after the replacement.
 void ReplaceAllOnAFullPage(benchmark::State& state)
 {
-    Program program;
+    Program program(state.range(0) != 0);
     const QString page = walksPage();
     const ReplaceRequest request{QStringLiteral("walk"), QStringLiteral("hike"), SearchDirection::AllDocument, false};
     for (auto _ : state) {
@@ -90,7 +92,7 @@ void ReplaceAllOnAFullPage(benchmark::State& state)
     }
     state.counters["replaced"] = double(program.pane().text().count(QStringLiteral("hike")));
 }
-BENCHMARK(ReplaceAllOnAFullPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplaceAllOnAFullPage)->ArgName("autocolour")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void FindNextOnAFullPage(benchmark::State& state)
 {

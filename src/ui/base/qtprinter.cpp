@@ -111,7 +111,8 @@ std::optional<PrintChoice> QtPrinter::choosePrint(bool selectionOffered)
     QPrintDialog dialog(&printer, m_parent);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, selectionOffered);
-    // Pages are made while printing, so there are no page numbers to choose from.
+    // Pages are made while printing, so the program takes no page range itself; a range chosen
+    // anyway is handed to the print server, which prints only those pages.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

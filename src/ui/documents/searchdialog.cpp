@@ -1,5 +1,6 @@
 #include "ui/documents/searchdialog.h"
 
+#include "ui/base/commandbutton.h"
 #include "ui/base/plainlabel.h"
 
 #include <QButtonGroup>
@@ -33,14 +34,6 @@ constexpr DirectionButton DirectionButtons[] = {
     {SearchDirection::Down, "&Down", "optDown"},
     {SearchDirection::AllDocument, "&All Document", "optAllDocument"},
 };
-
-QPushButton* pushButton(const QString& text, const QString& name, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
 
 } // namespace
 
@@ -81,9 +74,9 @@ SearchDialog::SearchDialog(Editor& editor, const QString& caption, const QString
     m_options->addLayout(caseAndDirection);
     m_options->addWidget(ignoreTags);
 
-    auto* cancel = pushButton(CancelText, QStringLiteral("cmdCancel"), this);
+    auto* cancel = commandButton(QStringLiteral("cmdCancel"), CancelText, this);
     connect(cancel, &QPushButton::clicked, this, &SearchDialog::reject);
-    auto* help = pushButton(HelpText, QStringLiteral("cmdHelp"), this);
+    auto* help = commandButton(QStringLiteral("cmdHelp"), HelpText, this);
     help->setEnabled(false);
     m_buttons->addWidget(cancel);
     m_buttons->addWidget(help);
@@ -133,7 +126,7 @@ QCheckBox* SearchDialog::addOption(const QString& text, const QString& name)
 
 QPushButton* SearchDialog::addActionButton(const QString& text, const QString& name, const std::function<void()>& action)
 {
-    QPushButton* button = pushButton(text, name, this);
+    QPushButton* button = commandButton(name, text, this);
     connect(button, &QPushButton::clicked, this, action);
     const auto follow = [button](const QString& typed) { button->setEnabled(canSearchFor(typed)); };
     connect(m_findBox, &QLineEdit::textChanged, button, follow);
