@@ -3,6 +3,7 @@
 #include "core/base/programstate.h"
 #include "core/base/shippeddata.h"
 #include "ui/app/frmmdi.h"
+#include "ui/app/toolwindowregistry.h"
 #include "ui/base/qtui.h"
 #include "ui/base/firstpaint.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char* argv[])
     state.paths.ShippedDataFolder = determineShippedDataFolder(QCoreApplication::applicationDirPath());
     QtUi ui;
     frmMDI mainWindow(state, ui);
+    registerToolWindows(mainWindow);
     ui.setParentWindow(&mainWindow);
     quitWhenShownIfAsked(mainWindow);
     RunStartup(mainWindow.editor(), commandLineFile);

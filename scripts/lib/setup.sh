@@ -18,6 +18,8 @@ install_packages() {
 
 # What building and running the editor needs.
 program_packages="cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core"
+# What the tests need besides: GoogleTest, and pdftotext to read back what was printed.
+test_packages="googletest libgtest-dev poppler-utils"
 
 # Configures and builds into the given folder with the given extra CMake options.
 build() {

@@ -26,7 +26,8 @@ T nextAnswer(std::deque<T>& answers, const char* what, const QString& detail, T 
 
 ScriptedUi::~ScriptedUi()
 {
-    const auto unused = m_answers.size() + m_inputs.size() + m_files.size() + m_colours.size();
+    const auto unused = m_answers.size() + m_inputs.size() + m_files.size() + m_colours.size()
+                        + scriptedPrinter.unusedAnswers();
     if (unused > 0)
         ADD_FAILURE() << unused << " scripted answers were never asked for";
 }
@@ -82,6 +83,18 @@ std::optional<ColourNumber> ScriptedUi::pickColour(ColourNumber start)
 {
     colourDialogStarts.append(start);
     return nextAnswer(m_colours, "colour dialog", QString::number(start));
+}
+
+std::optional<PrintChoice> ScriptedPrinter::choosePrint(bool selectionOffered)
+{
+    selectionOffers.append(selectionOffered);
+    return nextAnswer(m_choices, "print dialog", QString());
+}
+
+bool ScriptedPrinter::printJob(const QStringList& lines)
+{
+    jobs.append(lines);
+    return jobs.size() - 1 != failingJob;
 }
 
 QStringList ScriptedUi::messageTexts() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/printer.h"
 #include "core/base/ui.h"
 
 #include <QList>
@@ -9,6 +10,27 @@
 #include <functional>
 
 namespace qhtml::test {
+
+// A printer for tests: it answers the print dialog from a script and records every job.
+class ScriptedPrinter : public Printer
+{
+public:
+    std::optional<PrintChoice> choosePrint(bool selectionOffered) override;
+    void setUp() override { ++setups; }
+    bool printJob(const QStringList& lines) override;
+
+    // What the next print dialog gives (nothing: cancelled).
+    void answerPrint(std::optional<PrintChoice> choice) { m_choices.push_back(choice); }
+    std::size_t unusedAnswers() const { return m_choices.size(); }
+
+    QList<bool> selectionOffers; // one per print dialog shown
+    QList<QStringList> jobs;     // every job the printer was given, failed ones too
+    int setups = 0;
+    int failingJob = -1; // the job (from 0) at which the printer fails; -1: none
+
+private:
+    std::deque<std::optional<PrintChoice>> m_choices;
+};
 
 // A Ui for tests: it records every message exactly and answers from a script. A question with no
 // answer left in the script fails the test.
@@ -40,6 +62,7 @@ public:
     // The help file "opens" when it exists.
     bool showHelp(const QString& helpFile, int context) override;
     void closeHelp() override { ++helpClosings; }
+    Printer& printer() override { return *printerInUse; }
 
     // The answers to the next questions, in order.
     void answer(std::initializer_list<Answer> answers) { m_answers.insert(m_answers.end(), answers); }
@@ -75,6 +98,8 @@ public:
     bool keepWelcomeTips = true; // the welcome tips' "show at start-up" box as the person leaves it
     // Called with each message while it is shown, for a test that looks at the screen then.
     std::function<void(const Message&)> whileShowing;
+    ScriptedPrinter scriptedPrinter;
+    Printer* printerInUse = &scriptedPrinter; // a test may print on a real printer instead
 
     // The texts of the messages shown so far.
     QStringList messageTexts() const;

@@ -6,6 +6,7 @@
 #include "core/base/activepane.h"
 #include "core/documents/documentwindows.h"
 #include "core/documents/undo.h"
+#include "markedpane.h"
 
 namespace qhtml::test {
 
@@ -26,6 +27,15 @@ DocumentWindow& TestEditor::openWindow(const QString& text, const QString& capti
     state.documents.slot(slot).changed = false;
     ShowActiveChangeState(editor);
     EmptyUndo(editor, window);
+    return window;
+}
+
+DocumentWindow& TestEditor::openMarked(const QString& marked)
+{
+    DocumentWindow& window = openWindow();
+    setMarked(window.visiblePane(), marked);
+    state.documents.slot(window.slot()).changed = false;
+    ShowActiveChangeState(editor);
     return window;
 }
 

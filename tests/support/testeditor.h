@@ -15,6 +15,8 @@ struct TestEditor
 
     // A new active window holding text, unchanged, with an empty undo history.
     DocumentWindow& openWindow(const QString& text = QString(), const QString& caption = QString());
+    // The same with its text and selection written as markedpane.h reads them.
+    DocumentWindow& openMarked(const QString& marked);
     // The visible pane of the active window.
     MemoryPane& pane();
     // The visible pane of a slot's window.

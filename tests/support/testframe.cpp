@@ -14,6 +14,8 @@ MemoryView::~MemoryView()
 
 std::unique_ptr<DocumentView> TestFrame::createDocumentView(int slot)
 {
+    if (makeView)
+        return makeView(slot);
     return std::make_unique<MemoryView>(*this, slot);
 }
 

@@ -4,6 +4,7 @@
 #include "core/base/documentview.h"
 #include "core/documents/memorypane.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -26,6 +27,7 @@ public:
     void activate() override { ++activations; }
     void maximize() override { maximized = true; }
     void minimize() override { minimized = true; }
+    void repaint() override { ++repaints; }
 
     MemoryPane text1Pane;
     MemoryPane text2Pane;
@@ -34,6 +36,7 @@ public:
     bool maximized = false;
     bool minimized = false;
     int activations = 0;
+    int repaints = 0;
 
 private:
     TestFrame& m_frame;
@@ -53,7 +56,12 @@ public:
     void setExtrasBarVisible(bool visible) override { extrasBarVisible = visible; }
     void arrangeWindows(Arrangement arrangement) override { lastArrangement = arrangement; }
     void showToolWindow(ToolWindow window) override { toolWindows.insert(window); }
-    void closeToolWindow(ToolWindow window) override { toolWindows.erase(window); }
+    void closeToolWindow(ToolWindow window) override
+    {
+        toolWindows.erase(window);
+        ++toolWindowCloses[window];
+    }
+    void raiseToolWindow(ToolWindow window) override { ++toolWindowRaises[window]; }
     bool toolWindowOpen(ToolWindow window) const override { return toolWindows.contains(window); }
     void closeMainWindow() override { ++mainWindowCloses; }
     void endAtOnce() override { ++endsAtOnce; }
@@ -65,6 +73,10 @@ public:
     bool mainWindowMaximized = false;
     std::optional<Arrangement> lastArrangement;
     std::set<ToolWindow> toolWindows;
+    std::map<ToolWindow, int> toolWindowCloses;
+    std::map<ToolWindow, int> toolWindowRaises;
+    // When set, makes the document windows in place of MemoryViews (the views map stays empty).
+    std::function<std::unique_ptr<DocumentView>(int slot)> makeView;
     int mainWindowCloses = 0;
     int endsAtOnce = 0;
     WindowGeometry geometry{0, 0, 6000, 9000}; // twips: 400 x 600 pixels at 96 dpi

@@ -11,6 +11,7 @@
 #include "core/base/programstate.h"
 #include "core/colouring/colouringcommands.h"
 #include "core/documents/documentcommands.h"
+#include "core/documents/editingcommands.h"
 #include "core/managers/managercommands.h"
 #include "core/tags/tagcommands.h"
 #include "core/transforms/textimportcommands.h"
@@ -41,6 +42,7 @@ CommandTable allCommands()
 {
     CommandTable commands;
     AddDocumentCommands(commands);
+    AddEditingCommands(commands);
     AddColouringCommands(commands);
     AddTagCommands(commands);
     AddWizardCommands(commands);

@@ -128,7 +128,7 @@ DocumentWindow& createFirstWindow(Editor& editor)
     centreUnlessKept(editor);
     ActivateDocumentWindow(editor, window);
     RebuildRecentMenus(editor);
-    state.search.SearchDirection = 1;
+    state.search.FindDirection = SearchDirection::Down;
     state.documents.slot(window.slot()).changed = false;
     SetChangeState(editor, ChangeState::Unchanged);
     return window;

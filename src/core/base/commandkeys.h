@@ -18,6 +18,8 @@ inline const QString FrameOpen = QStringLiteral("frameopen");
 inline const QString Save = QStringLiteral("filesave");
 inline const QString SaveAs = QStringLiteral("filesaveas");
 inline const QString SaveAll = QStringLiteral("filesaveall");
+inline const QString Print = QStringLiteral("fileprint");
+inline const QString PrintSetup = QStringLiteral("fileprintsetup");
 inline const QString Close = QStringLiteral("fileclose");
 inline const QString ImportRichText = QStringLiteral("richtext");
 inline const QString ImportText = QStringLiteral("texttre");
@@ -28,6 +30,17 @@ inline const QString Undo = QStringLiteral("editundo");
 inline const QString Redo = QStringLiteral("editredo");
 inline const QString UppercaseSelection = QStringLiteral("caps");
 inline const QString LowercaseSelection = QStringLiteral("lower");
+inline const QString Cut = QStringLiteral("editcut");
+inline const QString Copy = QStringLiteral("editcopy");
+inline const QString Paste = QStringLiteral("editpaste");
+inline const QString Append = QStringLiteral("editappend");
+inline const QString Delete = QStringLiteral("editdelete");
+inline const QString SelectAll = QStringLiteral("editselectall");
+inline const QString Find = QStringLiteral("editfind");
+inline const QString FindNext = QStringLiteral("editfindnext");
+inline const QString Replace = QStringLiteral("editreplace");
+inline const QString GotoLine = QStringLiteral("editgotoline");
+inline const QString Refresh = QStringLiteral("editrefresh");
 // View
 inline const QString Toolbar = QStringLiteral("viewtoolbar");
 inline const QString QuickView = QStringLiteral("QV");
@@ -69,6 +82,8 @@ inline const QString BigFirstLetter = QStringLiteral("bfl");
 inline const QString AllBigFirstLetter = QStringLiteral("abfl");
 inline const QString WaveLetters = QStringLiteral("wave");
 inline const QString BlinkingText = QStringLiteral("blnk");
+// Tools, "&Current Line"
+inline const QString DeleteCurrentLine = QStringLiteral("toolsdeletecurrentline");
 // Tools
 inline const QString UrlManager = QStringLiteral("urlmng");
 // Addons: the five add-on programs, in menu order

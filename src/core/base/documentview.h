@@ -22,6 +22,8 @@ public:
     virtual void activate() = 0;
     virtual void maximize() = 0;
     virtual void minimize() = 0;
+    // Paints the window again at once.
+    virtual void repaint() = 0;
 };
 
 } // namespace qhtml

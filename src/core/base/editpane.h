@@ -55,6 +55,9 @@ public:
     virtual QString selText() const = 0;
     // Replaces the selection (or inserts at the caret) and leaves the caret after the new text.
     virtual void setSelText(const QString& text) = 0;
+    // Removes a stretch of the text without selecting it (a window empties a selection of just one
+    // line end), a line end whole, and leaves the caret where the stretch began.
+    virtual void removeText(int start, int length) = 0;
 
     // Colours the selection, or with nothing selected, what is typed or written next.
     virtual void setSelColor(ColourNumber colour) = 0;

@@ -34,9 +34,12 @@ public:
     virtual void arrangeWindows(Arrangement arrangement) = 0;
     // Hides or shows again the floating extras tag bar.
     virtual void setExtrasBarVisible(bool visible) = 0;
-    // Shows a tool window (making it when needed) and brings it to the front; closes it.
+    // Shows a tool window (making it when needed) and brings it to the front with the keyboard;
+    // closes it, so that the next show makes it anew.
     virtual void showToolWindow(ToolWindow window) = 0;
     virtual void closeToolWindow(ToolWindow window) = 0;
+    // Brings an open tool window to the front, leaving the keyboard where it is.
+    virtual void raiseToolWindow(ToolWindow window) = 0;
     virtual bool toolWindowOpen(ToolWindow window) const = 0;
     // Closes the main window as its close box does: every changed document asks first.
     virtual void closeMainWindow() = 0;

@@ -36,10 +36,17 @@ struct ColouringState
     bool ColouringBusy = false; // set while colouring paints a pane: painting is not editing
 };
 
-// The program-wide search of the find and replace dialogs.
+// Which way a search goes: the find and replace dialogs' direction buttons, in their order.
+enum class SearchDirection { Up, Down, AllDocument };
+
+// The program-wide search of the find and replace dialogs, kept for the whole run.
 struct SearchState
 {
-    int SearchDirection = 1;
+    QString FindText;
+    bool MatchCase = false;
+    SearchDirection FindDirection = SearchDirection::Down;
+    bool FirstFind = false; // a dialog was just opened: the next search ignores the previous position
+    int LastFindPos = 0;    // the pane's selStart after the previous search
 };
 
 // The browser preview's files.

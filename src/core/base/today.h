@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <QTime>
 
 namespace qhtml {
 
@@ -10,6 +11,12 @@ namespace qhtml {
 inline QString shortDateToday()
 {
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+// The time now as the desktop writes a short time.
+inline QString shortTimeNow()
+{
+    return QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat);
 }
 
 } // namespace qhtml

@@ -11,6 +11,8 @@
 
 namespace qhtml {
 
+class Printer;
+
 enum class MessageIcon { None, Information, Question, Exclamation, Critical };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
@@ -70,6 +72,8 @@ public:
     // file.
     virtual bool showHelp(const QString& helpFile, int context) = 0;
     virtual void closeHelp() = 0;
+    // The printer every print command uses.
+    virtual Printer& printer() = 0;
 
     // How each modal dialog of the program is shown (see DialogTable).
     DialogTable dialogs;

@@ -54,4 +54,11 @@ void PasteClipboard(Editor& editor)
     pane->setFocus();
 }
 
+void AppendToClipboard(Editor& editor)
+{
+    EditPane* pane = ActivePane(editor);
+    if (pane && pane->selLength() > 0)
+        editor.ui.setClipboardText(editor.ui.clipboardText() + pane->selText());
+}
+
 } // namespace qhtml

@@ -14,5 +14,7 @@ void CopySelection(Editor& editor);
 // The clipboard's text replaces the selection. A clipboard without text changes nothing, so the
 // selection is never lost to an empty paste.
 void PasteClipboard(Editor& editor);
+// The selection is added to the end of the clipboard's text; nothing happens without a selection.
+void AppendToClipboard(Editor& editor);
 
 } // namespace qhtml

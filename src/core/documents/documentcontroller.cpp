@@ -147,6 +147,9 @@ void DocumentController::windowActivated()
 void DocumentController::paneGotFocus()
 {
     m_editor.state.frame.setFileNamePanel(fileNamePart(m_window.caption()));
+    // The Find dialog stays in front of the page it searches.
+    if (m_editor.frame.toolWindowOpen(ToolWindow::Find))
+        m_editor.frame.raiseToolWindow(ToolWindow::Find);
 }
 
 bool DocumentController::requestClose()

@@ -38,6 +38,15 @@ void MemoryPane::setSelText(const QString& text)
     replaceSelection(withCrLf(text), insertionColour());
 }
 
+void MemoryPane::removeText(int start, int length)
+{
+    const int from = snapDown(m_text, std::clamp(start, 0, this->length()));
+    const int to = snapUp(m_text, std::clamp(start + std::max(length, 0), from, this->length()));
+    m_selStart = from;
+    m_selLength = to - from;
+    replaceSelection(QString(), 0);
+}
+
 void MemoryPane::setSelColor(ColourNumber colour)
 {
     if (m_selLength == 0) {

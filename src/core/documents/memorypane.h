@@ -22,6 +22,7 @@ public:
     void setSelLength(int length) override;
     QString selText() const override { return m_text.mid(m_selStart, m_selLength); }
     void setSelText(const QString& text) override;
+    void removeText(int start, int length) override;
 
     void setSelColor(ColourNumber colour) override;
     ColourNumber colourAt(int position) const override;

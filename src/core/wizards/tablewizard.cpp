@@ -1,7 +1,7 @@
 #include "core/wizards/tablewizard.h"
 
 #include "core/base/lineends.h"
-#include "core/wizards/leadingnumber.h"
+#include "core/base/leadingnumber.h"
 
 #include <algorithm>
 

@@ -256,10 +256,22 @@ void frmMDI::showToolWindow(ToolWindow window)
     shown->activateWindow();
 }
 
+// The window goes once its events are done; the next show makes a new one at once.
 void frmMDI::closeToolWindow(ToolWindow window)
 {
-    if (QWidget* shown = m_toolWindows[window])
-        shown->close();
+    const auto shown = m_toolWindows.find(window);
+    if (shown == m_toolWindows.end())
+        return;
+    const QPointer<QWidget> closing = shown->second;
+    m_toolWindows.erase(shown);
+    if (closing)
+        closing->close();
+}
+
+void frmMDI::raiseToolWindow(ToolWindow window)
+{
+    if (toolWindowOpen(window))
+        m_toolWindows[window]->raise();
 }
 
 bool frmMDI::toolWindowOpen(ToolWindow window) const

@@ -47,6 +47,7 @@ public:
     void setExtrasBarVisible(bool visible) override;
     void showToolWindow(ToolWindow window) override;
     void closeToolWindow(ToolWindow window) override;
+    void raiseToolWindow(ToolWindow window) override;
     bool toolWindowOpen(ToolWindow window) const override;
     void closeMainWindow() override;
     void endAtOnce() override;

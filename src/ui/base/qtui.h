@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/ui.h"
+#include "ui/base/qtprinter.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -11,7 +12,11 @@ namespace qhtml {
 class QtUi : public Ui
 {
 public:
-    void setParentWindow(QWidget* parent) { m_parent = parent; }
+    void setParentWindow(QWidget* parent)
+    {
+        m_parent = parent;
+        m_printer.setParentWindow(parent);
+    }
 
     Answer showMessage(const Message& message) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
@@ -27,9 +32,11 @@ public:
     bool openUrl(const QString& url) override;
     bool showHelp(const QString& helpFile, int context) override;
     void closeHelp() override;
+    Printer& printer() override { return m_printer; }
 
 private:
     QPointer<QWidget> m_parent;
+    QtPrinter m_printer;
 };
 
 } // namespace qhtml

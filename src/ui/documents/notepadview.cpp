@@ -59,4 +59,9 @@ void NotePadView::minimize()
     m_subWindow->showMinimized();
 }
 
+void NotePadView::repaint()
+{
+    m_subWindow->repaint();
+}
+
 } // namespace qhtml

@@ -25,6 +25,7 @@ public:
     void activate() override;
     void maximize() override;
     void minimize() override;
+    void repaint() override;
 
 private:
     QPointer<QMdiSubWindow> m_subWindow;

@@ -45,10 +45,12 @@ PaneWidget::PaneWidget(QWidget* parent) : QTextEdit(parent)
 
 bool PaneWidget::event(QEvent* event)
 {
-    // Undo and redo belong to the program's own commands, not to the control.
+    // Undo and redo belong to the program's own commands, not to the control; so do the Edit
+    // menu's keys for cut, copy and select all.
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) || key->matches(QKeySequence::Cut)
+            || key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll)) {
             event->ignore();
             return false;
         }

@@ -131,6 +131,16 @@ void QtEditPane::setSelText(const QString& text)
     m_widget.setTextCursor(cursor);
 }
 
+void QtEditPane::removeText(int start, int length)
+{
+    const int from = toDocument(start);
+    QTextCursor cursor(&document());
+    cursor.setPosition(from);
+    cursor.setPosition(toDocument(start + std::max(length, 0), true), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    m_widget.setTextCursor(cursor);
+}
+
 void QtEditPane::mergeFormat(const QTextCharFormat& format)
 {
     QTextCursor cursor = m_widget.textCursor();

@@ -39,6 +39,7 @@ public:
     void setSelLength(int length) override;
     QString selText() const override;
     void setSelText(const QString& text) override;
+    void removeText(int start, int length) override;
 
     void setSelColor(ColourNumber colour) override;
     ColourNumber colourAt(int position) const override;

@@ -1,5 +1,6 @@
 #include "ui/transforms/sortlinesdialog.h"
 
+#include "ui/base/commandbutton.h"
 #include "ui/base/plainlabel.h"
 
 #include <QGroupBox>
@@ -29,14 +30,6 @@ QGroupBox* listFrame(const QString& frameName, const QString& caption, const QSt
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(list);
     return frame;
-}
-
-QPushButton* commandButton(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
 }
 
 } // namespace

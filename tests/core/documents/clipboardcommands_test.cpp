@@ -81,4 +81,17 @@ TEST_F(ClipboardCommands, PastingAClipboardWithoutTextKeepsTheSelection)
     EXPECT_EQ(t.pane().selText(), QStringLiteral("hello"));
 }
 
+TEST_F(ClipboardCommands, AppendAddsEachSelectionToTheClipboard)
+{
+    AppendToClipboard(t.editor);
+    select(0, 3);
+    AppendToClipboard(t.editor);
+    EXPECT_EQ(t.ui.clipboard, QStringLiteral("savedhello012"));
+    EXPECT_EQ(t.pane().text(), Sample);
+
+    select(4, 0);
+    AppendToClipboard(t.editor);
+    EXPECT_EQ(t.ui.clipboard, QStringLiteral("savedhello012"));
+}
+
 } // namespace

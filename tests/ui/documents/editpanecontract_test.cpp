@@ -91,6 +91,22 @@ TYPED_TEST(EditPaneContract, WritingSelTextReplacesTheSelectionAndLeavesTheCaret
     EXPECT_EQ(this->pane.text(), QStringLiteral("a<x>\r\n<y>zd"));
 }
 
+TYPED_TEST(EditPaneContract, RemovingTextTakesALineEndWholeAndLeavesTheCaretWhereItBegan)
+{
+    this->pane.setText(TwoLines);
+    this->pane.setSelStart(5);
+    this->pane.removeText(2, 1);
+    EXPECT_EQ(this->pane.text(), QStringLiteral("abcd"));
+    EXPECT_EQ(this->pane.selStart(), 2);
+    EXPECT_EQ(this->pane.selLength(), 0);
+    this->pane.setText(QStringLiteral("ab\r\ncd\r\nef"));
+    this->pane.removeText(1, 6);
+    EXPECT_EQ(this->pane.text(), QStringLiteral("aef"));
+    this->pane.removeText(2, 50);
+    EXPECT_EQ(this->pane.text(), QStringLiteral("ae"));
+    EXPECT_EQ(this->pane.selStart(), 2);
+}
+
 TYPED_TEST(EditPaneContract, ALineEndIsNeverSplit)
 {
     this->pane.setText(TwoLines);
@@ -173,6 +189,7 @@ const EventCase EventCases[] = {
     {"setSelStart", [](EditPane& p) { p.setSelStart(4); }, false, true},
     {"setSelLength", [](EditPane& p) { p.setSelLength(3); }, false, true},
     {"setSelText", [](EditPane& p) { p.setSelText(QStringLiteral("<b>")); }, true, true},
+    {"removeText", [](EditPane& p) { p.removeText(2, 1); }, true, true},
     {"setSelColor on a selection", [](EditPane& p) { p.setSelColor(0xFF); }, true, false},
     {"setSelColor at the caret", [](EditPane& p) { p.setSelStart(1); p.setSelColor(0xFF); }, false, true},
     {"paintRuns", [](EditPane& p) { p.paintRuns({{0, 2, 0xFF}}); }, true, false},

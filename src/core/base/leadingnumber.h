@@ -4,7 +4,7 @@
 
 namespace qhtml {
 
-// The number a wizard field starts with: leading blanks, a sign, digits and a decimal fraction
+// The number a field or an answer starts with: leading blanks, a sign, digits and a decimal fraction
 // ("12px" is 12, " -2.5" is -2.5). A text that starts with no number counts 0.
 double leadingNumber(const QString& text);
 

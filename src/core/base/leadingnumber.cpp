@@ -1,4 +1,4 @@
-#include "core/wizards/leadingnumber.h"
+#include "core/base/leadingnumber.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,117 @@
+#include "core/documents/search.h"
+
+#include "core/base/activepane.h"
+#include "core/base/editor.h"
+#include "core/base/editpane.h"
+#include "core/base/lineends.h"
+#include "core/base/numbertext.h"
+#include "core/base/snapshot.h"
+#include "core/base/ui.h"
+#include "core/colouring/colourview.h"
+#include "core/documents/documentcontroller.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace qhtml {
+
+int searchStart(const SearchState& search, int selStart)
+{
+    if (search.FirstFind)
+        return search.FindDirection == SearchDirection::AllDocument ? 0 : selStart;
+    return selStart == search.LastFindPos ? selStart + 1 : selStart;
+}
+
+int findOccurrence(const QString& text, const QString& findText, int start, SearchDirection direction,
+                   bool matchCase)
+{
+    if (findText.isEmpty())
+        return -1;
+    const Qt::CaseSensitivity sensitivity = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    if (direction == SearchDirection::Up)
+        return start >= 2 ? int(text.lastIndexOf(findText, start - 2, sensitivity)) : -1;
+    return int(text.indexOf(findText, start, sensitivity));
+}
+
+ReplacedText replaceOccurrences(const QString& text, const QString& findText, const QString& replaceText,
+                                int start, SearchDirection direction, bool matchCase)
+{
+    const int findLength = int(findText.size());
+    // The occurrences in the order the searches find them, as positions of the text before.
+    // Downwards the next search starts one past the caret after the text put in; upwards it takes
+    // only an occurrence that ends before the one replaced.
+    std::vector<int> found;
+    for (int at = findOccurrence(text, findText, start, direction, matchCase); at >= 0;) {
+        found.push_back(at);
+        const int next = direction == SearchDirection::Up ? at - findLength + 2 : at + findLength + 1;
+        at = findOccurrence(text, findText, next, direction, matchCase);
+    }
+    ReplacedText result;
+    result.count = int(found.size());
+    if (found.empty()) {
+        result.text = text;
+        return result;
+    }
+    const int last = found.back();
+    std::sort(found.begin(), found.end());
+    result.text.reserve(text.size() + qsizetype(found.size()) * (replaceText.size() - findLength));
+    int copied = 0;
+    for (int at : found) {
+        result.text += QStringView(text).mid(copied, at - copied);
+        result.text += replaceText;
+        copied = at + findLength;
+        if (at == last)
+            result.caret = int(result.text.size());
+    }
+    result.text += QStringView(text).mid(copied);
+    return result;
+}
+
+void Search(Editor& editor)
+{
+    EditPane* pane = ActivePane(editor);
+    if (!pane)
+        return;
+    SearchState& search = editor.state.search;
+    const int found = findOccurrence(pane->text(), search.FindText, searchStart(search, pane->selStart()),
+                                     search.FindDirection, search.MatchCase);
+    if (found >= 0) {
+        pane->setFocus();
+        pane->setSelStart(found);
+        pane->setSelLength(int(search.FindText.size()));
+    } else {
+        editor.ui.message(CannotFindPrefix + u'"' + search.FindText + u'"');
+    }
+    search.LastFindPos = pane->selStart();
+    search.FirstFind = false;
+}
+
+void ReplaceIn(Editor& editor, const QString& findText, const QString& replaceText)
+{
+    EditPane* pane = ActivePane(editor);
+    if (!pane)
+        return;
+    SearchState& search = editor.state.search;
+    search.FindText = findText;
+    // The replacement as the pane holds it, so that the caret lands where the pane would put it.
+    const ReplacedText replaced = replaceOccurrences(pane->text(), findText, withCrLf(replaceText),
+                                                     searchStart(search, pane->selStart()),
+                                                     search.FindDirection, search.MatchCase);
+    if (replaced.count == 0) {
+        editor.ui.message(TextNotFoundMessage, MessageIcon::Question);
+        return;
+    }
+    if (replaced.text.size() > TextSpaceLimit) {
+        editor.ui.message(TextSpaceMessage);
+        return;
+    }
+    TakeSnapshot(editor);
+    pane->setText(replaced.text);
+    pane->setSelStart(replaced.caret);
+    search.FirstFind = false;
+    search.LastFindPos = pane->selStart();
+    RefreshColouring(editor);
+    editor.ui.message(ReplacedPrefix + signedNumberText(replaced.count) + ReplacedSuffix, MessageIcon::Information);
+}
+
+} // namespace qhtml
