@@ -20,6 +20,7 @@
 #include "core/documents/newpage.h"
 #include "core/documents/opendocument.h"
 #include "core/documents/undo.h"
+#include "core/wizards/colourschemes.h"
 
 #include <QDir>
 #include <QFile>
@@ -202,6 +203,7 @@ void showFirstWindow(Editor& editor, DocumentWindow& window)
     state.urls.nextSlot = firstFreeUrlSlot(state.urls.saved);
     if (state.settings.MaximizePad)
         window.view().maximize();
+    state.documentWizard.pageColours = NormalScheme;
 }
 
 // The settings as the file holds them, saved once more with the preview count restarted.

@@ -3,6 +3,7 @@
 #include "core/base/appsettings.h"
 #include "core/base/documenttable.h"
 #include "core/base/framestate.h"
+#include "core/base/pagecolours.h"
 #include "core/base/tagstate.h"
 #include "core/base/urllist.h"
 
@@ -67,6 +68,7 @@ struct ProgramState
     SearchState search;
     PreviewState preview;
     ExtrasBarState extrasBar;
+    DocumentWizardState documentWizard;
 };
 
 } // namespace qhtml

@@ -5,6 +5,7 @@
 #include "core/base/programstate.h"
 #include "core/base/tagcase.h"
 #include "core/base/ui.h"
+#include "core/documents/newpage.h"
 
 namespace qhtml {
 
@@ -37,6 +38,14 @@ bool RunInsertWizard(Editor& editor, const std::function<DialogResult()>& show)
     if (!RunModalDialog(editor, Marker::Cancel, show))
         return false;
     InsertWizardResult(editor);
+    return true;
+}
+
+bool RunNewWindowWizard(Editor& editor, const QString& marker, const std::function<DialogResult()>& show)
+{
+    if (!RunModalDialog(editor, marker, show))
+        return false;
+    CreateDocumentWindow(editor);
     return true;
 }
 
