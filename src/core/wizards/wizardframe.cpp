@@ -1,6 +1,8 @@
 #include "core/wizards/wizardframe.h"
 
 #include "core/base/editor.h"
+#include "core/base/buttonkeys.h"
+#include "core/base/framecommands.h"
 #include "core/base/markers.h"
 #include "core/base/programstate.h"
 #include "core/base/tagcase.h"
@@ -46,6 +48,7 @@ bool RunNewWindowWizard(Editor& editor, const QString& marker, const std::functi
     if (!RunModalDialog(editor, marker, show))
         return false;
     CreateDocumentWindow(editor);
+    SetChangeState(editor, ChangeState::UnChanged);
     return true;
 }
 

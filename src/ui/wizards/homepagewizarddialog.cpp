@@ -71,7 +71,7 @@ HomePageWizardDialog::HomePageWizardDialog(Editor& editor, QWidget* parent)
     m_email->setText(settings.UserEmail);
     m_templates->addItems(homePageTemplates(settings.HomeWizardsFolder));
     showStage(1);
-    resize(560, sizeHint().height());
+    resize(680, sizeHint().height());
 }
 
 QGroupBox* HomePageWizardDialog::newStage()
