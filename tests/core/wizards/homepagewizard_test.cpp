@@ -126,6 +126,8 @@ TEST(RunHomePageWizard, OpensThePageInANewWindowWithItsTab)
     ASSERT_EQ(t.state.documents.tabs.size(), 2);
     EXPECT_EQ(t.pane().text(), QStringLiteral("<TITLE>Home</TITLE>"));
     EXPECT_EQ(t.state.frame.currentTab(), 1);
+    EXPECT_FALSE(t.changed(t.state.documents.tabs.last().slot));
+    EXPECT_EQ(t.state.frame.changeLabel(), QStringLiteral("UnChanged"));
 }
 
 } // namespace
