@@ -63,6 +63,10 @@ FramesWizardDialog::FramesWizardDialog(Editor& editor, QWidget* parent)
     for (int i = 0; i < FrameCount; ++i) {
         const QString number = QString::number(i + 1);
         m_rows[i] = new QWidget(this);
+        // A hidden row keeps its place, so the dialog keeps its size and place whatever the style.
+        QSizePolicy keepPlace = m_rows[i]->sizePolicy();
+        keepPlace.setRetainSizeWhenHidden(true);
+        m_rows[i]->setSizePolicy(keepPlace);
         auto* row = new QHBoxLayout(m_rows[i]);
         row->setContentsMargins(0, 0, 0, 0);
         auto* label = new PlainLabel(QStringLiteral("Frame #") + number + QStringLiteral(" :"), m_rows[i]);
