@@ -9,7 +9,8 @@ const std::vector<Menu>& DocumentMenuBar()
     using Kind = MenuItem::Kind;
     static const std::vector<Menu> menus{
         {QStringLiteral("mnuFile"), QStringLiteral("&File"),
-         {command(CommandKey::NewWebDocument), command(CommandKey::Open), separator(),
+         {command(CommandKey::NewWebDocument), command(CommandKey::FileHomePageWizard), command(CommandKey::Open),
+          separator(),
           command(CommandKey::Save), command(CommandKey::SaveAs), command(CommandKey::SaveAll),
           separator(), command(CommandKey::Print), command(CommandKey::PrintSetup),
           separator(), command(CommandKey::Close), separator(),
@@ -32,8 +33,9 @@ const std::vector<Menu>& DocumentMenuBar()
         {QStringLiteral("mnuInsert"), QStringLiteral("&Insert"),
          {command(CommandKey::ColourCode), command(CommandKey::HypertextAnchor), command(CommandKey::InsertTextFile)}},
         {QStringLiteral("mnuWizards"), QStringLiteral("&Wizards"),
-         {command(CommandKey::TableWizard), command(CommandKey::LinkWizard), command(CommandKey::UrlWizard),
-          command(CommandKey::RuleWizard)}},
+         {command(CommandKey::DocumentWizard), command(CommandKey::HomePageWizard), command(CommandKey::TableWizard), command(CommandKey::LinkWizard), command(CommandKey::UrlWizard),
+          command(CommandKey::RuleWizard), separator(),
+          submenu(QStringLiteral("mnuAdvanced"), QStringLiteral("&Advanced"), {command(CommandKey::FramesWizard)})}},
         {QStringLiteral("mnuTools"), QStringLiteral("&Tools"),
          {command(CommandKey::HtmlChecker), separator(),
           submenu(QStringLiteral("Alhem"), QStringLiteral("All of document"),
@@ -69,7 +71,8 @@ const std::vector<Menu>& FrameMenuBar()
     using Kind = MenuItem::Kind;
     static const std::vector<Menu> menus{
         {QStringLiteral("mnuFrameFile"), QStringLiteral("&File"),
-         {command(CommandKey::FrameNewWebDocument), command(CommandKey::FrameOpen), separator(),
+         {command(CommandKey::FrameNewWebDocument), command(CommandKey::FrameHomePageWizard),
+          command(CommandKey::FrameOpen), separator(),
           listOf(Kind::FrameRecentFiles), command(CommandKey::FrameExit)}},
         {QStringLiteral("mnuFrameHelp"), QStringLiteral("&Help"),
          {command(CommandKey::FrameHelpContents), command(CommandKey::About)}},

@@ -22,6 +22,7 @@
 #include "core/documents/newpage.h"
 #include "core/documents/pagefile.h"
 #include "core/documents/undo.h"
+#include "core/wizards/colourschemes.h"
 
 #include <QDir>
 
@@ -209,6 +210,7 @@ void showFirstWindow(Editor& editor, DocumentWindow& window)
     state.urls.nextSlot = firstFreeUrlSlot(state.urls.saved);
     if (state.settings.MaximizePad)
         window.view().maximize();
+    state.documentWizard.pageColours = NormalScheme;
 }
 
 // The settings as the file holds them, saved once more with the preview count restarted.

@@ -15,6 +15,8 @@ inline const QString NewWebDocument = QStringLiteral("filenew");
 inline const QString FrameNewWebDocument = QStringLiteral("framenew");
 inline const QString Open = QStringLiteral("fileopen");
 inline const QString FrameOpen = QStringLiteral("frameopen");
+inline const QString FileHomePageWizard = QStringLiteral("filehomewiz");
+inline const QString FrameHomePageWizard = QStringLiteral("framehomewiz");
 inline const QString Save = QStringLiteral("filesave");
 inline const QString SaveAs = QStringLiteral("filesaveas");
 inline const QString SaveAll = QStringLiteral("filesaveall");
@@ -62,6 +64,8 @@ inline const QString LinkWizard = QStringLiteral("linkwiz");
 inline const QString UrlWizard = QStringLiteral("urlc");
 inline const QString ListWizard = QStringLiteral("listwiz");
 inline const QString RuleWizard = QStringLiteral("hrwiz");
+// Wizards, "&Advanced"
+inline const QString FramesWizard = QStringLiteral("framewiz");
 // Tools
 inline const QString HtmlChecker = QStringLiteral("htmlcheck");
 // Tools, "All of document"

@@ -4,6 +4,7 @@
 #include "core/base/datafile.h"
 #include "core/base/documenttable.h"
 #include "core/base/framestate.h"
+#include "core/base/pagecolours.h"
 #include "core/base/tagstate.h"
 #include "core/base/urllist.h"
 
@@ -76,6 +77,7 @@ struct ProgramState
     SearchState search;
     PreviewState preview;
     ExtrasBarState extrasBar;
+    DocumentWizardState documentWizard;
 };
 
 } // namespace qhtml

@@ -34,5 +34,7 @@ std::optional<BrowsedFile> BrowseForSound(Ui& ui, const AppSettings& settings);
 
 // BrowseForPage's link alone, for the fields a page link goes into.
 std::optional<QString> BrowsePageLink(Editor& editor, const QString& title);
+// BrowseForPicture's link alone, for the fields a picture goes into.
+std::optional<QString> BrowsePictureLink(Editor& editor);
 
 } // namespace qhtml

@@ -7,6 +7,9 @@
 #include "core/base/framecommands.h"
 #include "core/base/ui.h"
 #include "core/wizards/anchors.h"
+#include "core/wizards/documentwizard.h"
+#include "core/wizards/frameswizard.h"
+#include "core/wizards/homepagewizard.h"
 #include "core/wizards/linkwizard.h"
 #include "core/wizards/newdocumentwizard.h"
 #include "core/wizards/rulewizard.h"
@@ -42,6 +45,21 @@ void NewWebDocumentAndFinish(Editor& editor)
 bool OpenNewWebDocument(Editor& editor)
 {
     return RunNewDocumentWizard(editor, [&editor] { return editor.ui.dialogs.run<Dialog::NewDocument>(editor); });
+}
+
+bool OpenDocumentWizard(Editor& editor)
+{
+    return RunDocumentWizard(editor, [&editor] { return editor.ui.dialogs.run<Dialog::DocumentWizard>(editor); });
+}
+
+bool OpenFramesWizard(Editor& editor)
+{
+    return RunFramesWizard(editor, [&editor] { return editor.ui.dialogs.run<Dialog::FramesWizard>(editor); });
+}
+
+bool OpenHomePageWizard(Editor& editor)
+{
+    return RunHomePageWizard(editor, [&editor] { return editor.ui.dialogs.run<Dialog::HomePageWizard>(editor); });
 }
 
 bool OpenTableWizard(Editor& editor)
@@ -85,7 +103,17 @@ void AddWizardCommands(CommandTable& commands)
                   finishing(NewWebDocumentFromDocumentMenu)});
     commands.add({CommandKey::FrameNewWebDocument, QStringLiteral("&New Web Document"), QStringLiteral("Ctrl+N"),
                   finishing(NewWebDocumentAndFinish)});
+    commands.add({CommandKey::DocumentWizard, QStringLiteral("&Document Wizard"), QStringLiteral("Shift+F6"),
+                  finishingIf(OpenDocumentWizard)});
+    commands.add({CommandKey::HomePageWizard, QStringLiteral("&Home Page Wizard"), QStringLiteral("Ctrl+Shift+F12"),
+                  finishingIf(OpenHomePageWizard)});
+    commands.add({CommandKey::FileHomePageWizard, QStringLiteral("&Home Page Wizard"), QString(),
+                  finishingIf(OpenHomePageWizard)});
+    commands.add({CommandKey::FrameHomePageWizard, QStringLiteral("&Home Page Wizard"), QString(),
+                  finishingIf(OpenHomePageWizard)});
     commands.add({CommandKey::TableWizard, QStringLiteral("&Table Wizard"), QStringLiteral("Shift+F3"), finishingIf(OpenTableWizard)});
+    commands.add({CommandKey::FramesWizard, QStringLiteral("Fra&mes Wizard"), QStringLiteral("Shift+F8"),
+                  finishingIf(OpenFramesWizard)});
     commands.add({CommandKey::LinkWizard, QStringLiteral("Lin&k Wizard"), QStringLiteral("Shift+F1"), finishingIf(OpenLinkWizard)});
     commands.add({CommandKey::UrlWizard, QStringLiteral("&URL Wizard"), QStringLiteral("Ctrl+Shift+F11"), finishingIf(OpenUrlWizard)});
     commands.add({CommandKey::HypertextAnchor, QStringLiteral("&Hypertext Anchor"), QStringLiteral("Ctrl+L"),

@@ -21,6 +21,9 @@ struct ColourCode
 
 // The commands that open a wizard, each through its dialog of the dialog table.
 bool OpenNewWebDocument(Editor& editor);
+bool OpenDocumentWizard(Editor& editor);
+bool OpenFramesWizard(Editor& editor);
+bool OpenHomePageWizard(Editor& editor);
 bool OpenTableWizard(Editor& editor);
 bool OpenRuleWizard(Editor& editor);
 bool OpenColourCodeWizard(Editor& editor);

@@ -1,10 +1,13 @@
 #include "core/wizards/wizardframe.h"
 
 #include "core/base/editor.h"
+#include "core/base/buttonkeys.h"
+#include "core/base/framecommands.h"
 #include "core/base/markers.h"
 #include "core/base/programstate.h"
 #include "core/base/tagcase.h"
 #include "core/base/ui.h"
+#include "core/documents/newpage.h"
 
 namespace qhtml {
 
@@ -37,6 +40,15 @@ bool RunInsertWizard(Editor& editor, const std::function<DialogResult()>& show)
     if (!RunModalDialog(editor, Marker::Cancel, show))
         return false;
     InsertWizardResult(editor);
+    return true;
+}
+
+bool RunNewWindowWizard(Editor& editor, const QString& marker, const std::function<DialogResult()>& show)
+{
+    if (!RunModalDialog(editor, marker, show))
+        return false;
+    CreateDocumentWindow(editor);
+    SetChangeState(editor, ChangeState::UnChanged);
     return true;
 }
 

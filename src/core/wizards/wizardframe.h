@@ -56,4 +56,8 @@ QStringList numberItems(int first, int last);
 // code dialog run through it.
 bool RunInsertWizard(Editor& editor, const std::function<DialogResult()>& show);
 
+// Runs a wizard whose page opens in a new untitled window, in the tag case, its tab chosen; the
+// marker waits in WizardResult while it runs. False when it was cancelled.
+bool RunNewWindowWizard(Editor& editor, const QString& marker, const std::function<DialogResult()>& show);
+
 } // namespace qhtml

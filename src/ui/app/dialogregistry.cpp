@@ -6,6 +6,9 @@
 #include "core/base/urlmanagerdialog.h"
 #include "core/transforms/sortlines.h"
 #include "core/wizards/anchors.h"
+#include "core/wizards/documentwizard.h"
+#include "core/wizards/frameswizard.h"
+#include "core/wizards/homepagewizard.h"
 #include "core/wizards/linkwizard.h"
 #include "core/wizards/newdocumentwizard.h"
 #include "core/wizards/rulewizard.h"
@@ -20,6 +23,9 @@
 #include "ui/wizards/anchorlistdialog.h"
 #include "ui/analysis/quickviewdialog.h"
 #include "ui/wizards/colourcodedialog.h"
+#include "ui/wizards/documentwizarddialog.h"
+#include "ui/wizards/frameswizarddialog.h"
+#include "ui/wizards/homepagewizarddialog.h"
 #include "ui/wizards/linkwizarddialog.h"
 #include "ui/wizards/newdocumentdialog.h"
 #include "ui/wizards/ruledialog.h"
@@ -34,6 +40,9 @@ void registerDialogs(DialogTable& dialogs, QWidget& parent)
 {
     QWidget* const over = &parent;
     dialogs.set<Dialog::NewDocument>([over](Editor& editor) { return runNewDocumentDialog(editor, over); });
+    dialogs.set<Dialog::DocumentWizard>([over](Editor& editor) { return runDocumentWizard(editor, over); });
+    dialogs.set<Dialog::FramesWizard>([over](Editor& editor) { return runFramesWizard(editor, over); });
+    dialogs.set<Dialog::HomePageWizard>([over](Editor& editor) { return runHomePageWizard(editor, over); });
     dialogs.set<Dialog::TableWizard>([over](Editor& editor) { return runTableWizard(editor, over); });
     dialogs.set<Dialog::Rule>([over](Editor& editor) { return runRuleDialog(editor, over); });
     dialogs.set<Dialog::ColourCode>([over](Editor& editor) { return runColourCodeDialog(editor, over); });

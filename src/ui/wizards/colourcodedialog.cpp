@@ -5,21 +5,19 @@
 #include "core/base/ui.h"
 #include "ui/base/plainlabel.h"
 #include "ui/wizards/buttontexts.h"
+#include "ui/wizards/colourbars.h"
 #include "ui/wizards/coloursample.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 
 namespace qhtml {
 
 namespace {
 
 const QString ColourCodeCaption = QStringLiteral("Colour Code");
-constexpr int MostComponent = 255;
-constexpr int LargeStep = 15;
 constexpr int SampleSide = 96;
 
 QFont bold(QFont font)
@@ -31,20 +29,15 @@ QFont bold(QFont font)
 } // namespace
 
 ColourCodeDialog::ColourCodeDialog(Editor& editor, QWidget* parent)
-    : WizardDialog(editor, ColourCodeCaption, parent), m_sample(new ColourSample(colourNumber(0, 0, 0), this)),
+    : WizardDialog(editor, ColourCodeCaption, parent), m_bars(new ColourBars(this)), m_sample(new ColourSample(colourNumber(0, 0, 0), this)),
       m_code(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("Colour"));
-    auto* bars = new QGridLayout;
-    fieldsLayout().addLayout(bars);
-    m_red = addBar(*bars, 0, QStringLiteral("Red :"), QStringLiteral("Red"));
-    m_green = addBar(*bars, 1, QStringLiteral("Green :"), QStringLiteral("Green"));
-    m_blue = addBar(*bars, 2, QStringLiteral("Blue :"), QStringLiteral("Blue"));
+    fieldsLayout().addWidget(m_bars);
     m_sample->setObjectName(QStringLiteral("Sample"));
     m_sample->setFixedSize(SampleSide, SampleSide);
-    bars->addWidget(m_sample, 0, 3, 3, 1, Qt::AlignCenter);
-    bars->setColumnStretch(1, 1);
-    bars->setColumnMinimumWidth(1, 220);
+    m_bars->grid().addWidget(m_sample, 0, 3, 3, 1, Qt::AlignCenter);
+    connect(m_bars, &ColourBars::changed, this, &ColourCodeDialog::showColour);
 
     m_code->setObjectName(QStringLiteral("ColourCode"));
     m_code->setReadOnly(true);
@@ -71,34 +64,14 @@ ColourCodeDialog::ColourCodeDialog(Editor& editor, QWidget* parent)
 
 QString ColourCodeDialog::code() const
 {
-    return ColourCode(m_red->value(), m_green->value(), m_blue->value());
-}
-
-QScrollBar* ColourCodeDialog::addBar(QGridLayout& bars, int row, const QString& label, const QString& name)
-{
-    auto* bar = new QScrollBar(Qt::Horizontal, this);
-    bar->setObjectName(name);
-    bar->setRange(0, MostComponent);
-    bar->setSingleStep(1);
-    bar->setPageStep(LargeStep);
-    auto* value = new PlainLabel(QStringLiteral("0"), this);
-    value->setObjectName(name + QStringLiteral("Value"));
-    value->setFont(bold(value->font()));
-    value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
-    QPalette grey = value->palette();
-    grey.setColor(QPalette::WindowText, Qt::darkGray);
-    value->setPalette(grey);
-    connect(bar, &QScrollBar::valueChanged, value, [value](int number) { value->setNum(number); });
-    connect(bar, &QScrollBar::valueChanged, this, &ColourCodeDialog::showColour);
-    bars.addWidget(new PlainLabel(label, this), row, 0);
-    bars.addWidget(bar, row, 1);
-    bars.addWidget(value, row, 2);
-    return bar;
+    const ColourComponentValues values = m_bars->values();
+    return ColourCode(values.red, values.green, values.blue);
 }
 
 void ColourCodeDialog::showColour()
 {
-    m_sample->setColour(colourNumber(m_red->value(), m_green->value(), m_blue->value()));
+    const ColourComponentValues values = m_bars->values();
+    m_sample->setColour(colourNumber(values.red, values.green, values.blue));
     m_code->setText(code());
 }
 
@@ -107,10 +80,7 @@ void ColourCodeDialog::chooseColour()
     const std::optional<ColourNumber> chosen = editor().ui.pickColour(m_sample->colour());
     if (!chosen)
         return;
-    const ColourComponentValues parts = ColourComponents(*chosen);
-    m_red->setValue(parts.red);
-    m_green->setValue(parts.green);
-    m_blue->setValue(parts.blue);
+    m_bars->setValues(ColourComponents(*chosen));
 }
 
 DialogResult runColourCodeDialog(Editor& editor, QWidget* parent)

@@ -3,12 +3,11 @@
 #include "core/base/modaldialog.h"
 #include "ui/wizards/wizarddialog.h"
 
-class QGridLayout;
 class QLineEdit;
-class QScrollBar;
 
 namespace qhtml {
 
+class ColourBars;
 class ColourSample;
 
 // "Colour Code": a colour mixed on three scroll bars, or chosen in the colour dialog, given as
@@ -24,13 +23,10 @@ public:
     QString code() const;
 
 private:
-    QScrollBar* addBar(QGridLayout& bars, int row, const QString& label, const QString& name);
     void showColour();
     void chooseColour();
 
-    QScrollBar* m_red;
-    QScrollBar* m_green;
-    QScrollBar* m_blue;
+    ColourBars* m_bars;
     ColourSample* m_sample;
     QLineEdit* m_code;
 };

@@ -67,9 +67,9 @@ void WizardDialog::addQuickButton(const QString& quickText)
     addButton(ButtonText::Quick, [this, quickText] { finish({quickText, QString()}); });
 }
 
-void WizardDialog::addHelpButton(int context)
+QPushButton* WizardDialog::addHelpButton(int context)
 {
-    addButton(ButtonText::Help, [this, context] {
+    return addButton(ButtonText::Help, [this, context] {
         ShowHelp(m_editor, context);
     });
 }

@@ -51,7 +51,7 @@ protected:
     void addPreviewButton(const BuildText& build);
     // The wizard's fixed text, whatever the fields hold, without a question.
     void addQuickButton(const QString& quickText);
-    void addHelpButton(int context);
+    QPushButton* addHelpButton(int context);
     // A wizard without a question closes on Cancel at once.
     void addCancelButton(const QString& question = QString());
     // Closes the dialog as OK does, with the result (nothing: OK gave no text).

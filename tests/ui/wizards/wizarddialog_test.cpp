@@ -1,9 +1,13 @@
+#include "core/base/programstate.h"
+#include "core/wizards/colourschemes.h"
 #include "dialogdriver.h"
 #include "testeditor.h"
 #include "ui/managers/urlmanagerdialog.h"
 #include "ui/wizards/anchordialog.h"
 #include "ui/wizards/anchorlistdialog.h"
 #include "ui/wizards/colourcodedialog.h"
+#include "ui/wizards/documentwizarddialog.h"
+#include "ui/wizards/homepagewizarddialog.h"
 #include "ui/wizards/linkwizarddialog.h"
 #include "ui/wizards/ruledialog.h"
 #include "ui/wizards/newdocumentdialog.h"
@@ -67,6 +71,14 @@ const WizardCase Cases[] = {
      QStringLiteral("Anchors"), QString(), 102},
     {"UrlManager", QStringLiteral("URL Manager"), make<UrlManagerDialog>, QStringLiteral("Description"),
      QStringLiteral("Quit URL Manager and lose all changes ?"), 0},
+    {"DocumentWizard", QStringLiteral("Document Wizard"),
+     [](Editor& editor) -> std::unique_ptr<WizardDialog> {
+         SaveSchemes(editor.state); // a schemes file, so the opening says nothing
+         return std::make_unique<DocumentWizardDialog>(editor);
+     },
+     QStringLiteral("Title"), QStringLiteral("Quit Document Wizard and lose all changes ?"), 108},
+    {"HomePageWizard", QStringLiteral("Home Page Wizard"), make<HomePageWizardDialog>, QStringLiteral("Author"),
+     QStringLiteral("Quit Home Page Wizard ?"), 106},
 };
 
 class WizardFrame : public ::testing::TestWithParam<WizardCase>
