@@ -1,6 +1,8 @@
 #include "core/wizards/wizardframe.h"
 
+#include "core/base/activepane.h"
 #include "core/base/editor.h"
+#include "core/base/editpane.h"
 #include "core/base/markers.h"
 #include "core/base/programstate.h"
 #include "core/base/tagcase.h"
@@ -22,6 +24,12 @@ QString PreviewText(Editor& editor, const TagPair& built)
     const QString text = tags.tagPair.StartTag + tags.tagPair.EndTag;
     tags.tagPair = {};
     return text.left(PreviewLimit);
+}
+
+QString ActiveSelection(const Editor& editor)
+{
+    const EditPane* pane = ActivePane(editor);
+    return pane ? pane->selText() : QString();
 }
 
 QStringList numberItems(int first, int last)

@@ -3,7 +3,6 @@
 #include "core/base/colourcodes.h"
 #include "core/base/editor.h"
 #include "core/base/ui.h"
-#include "ui/wizards/buttontexts.h"
 #include "ui/wizards/coloursample.h"
 
 #include <QGridLayout>
@@ -65,7 +64,7 @@ ColourCodeDialog::ColourCodeDialog(Editor& editor, QWidget* parent)
 
     addOkButton([this] { return TagPair{code(), QString()}; }, QStringLiteral("&Done"));
     addCancelButton();
-    addButton(ButtonText::Help, {})->setEnabled(false);
+    addDisabledHelpButton();
     showColour();
 }
 

@@ -1,4 +1,4 @@
-#include "../wizards/dialogdriver.h"
+#include "dialogdriver.h"
 #include "core/wizards/urlwizard.h"
 #include "testeditor.h"
 #include "ui/managers/urlmanagerdialog.h"
