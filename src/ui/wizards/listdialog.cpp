@@ -30,8 +30,11 @@ ListDialog::ListDialog(Editor& editor, ListKind kind, const QStringList& items, 
       m_newLine(textBox(QStringLiteral("NewLine"), this)), m_items(items)
 {
     setObjectName(QStringLiteral("listwiz"));
-    m_numberedType->setCurrentIndex(NoListType);
-    m_bulletedType->setCurrentIndex(NoListType);
+    for (QComboBox* type : {m_numberedType, m_bulletedType}) {
+        // Wide enough for its longest item while none is chosen.
+        type->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        type->setCurrentIndex(NoListType);
+    }
     m_sort->setObjectName(QStringLiteral("SortList"));
     m_list->setObjectName(QStringLiteral("Items"));
     m_startLabel->setBuddy(m_start);
