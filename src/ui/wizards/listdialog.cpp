@@ -17,6 +17,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace qhtml {
 
 ListDialog::ListDialog(Editor& editor, ListKind kind, const QStringList& items, QWidget* parent)
@@ -31,8 +33,12 @@ ListDialog::ListDialog(Editor& editor, ListKind kind, const QStringList& items, 
 {
     setObjectName(QStringLiteral("listwiz"));
     for (QComboBox* type : {m_numberedType, m_bulletedType}) {
-        // Wide enough for its longest item while none is chosen.
-        type->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        // As wide as its longest item while none is chosen.
+        qsizetype longest = 0;
+        for (int row = 0; row < type->count(); ++row)
+            longest = std::max(longest, type->itemText(row).size());
+        type->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        type->setMinimumContentsLength(int(longest));
         type->setCurrentIndex(NoListType);
     }
     m_sort->setObjectName(QStringLiteral("SortList"));
