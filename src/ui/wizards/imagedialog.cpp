@@ -36,19 +36,18 @@ ImageDialog::ImageDialog(Editor& editor, QWidget* parent)
       m_imageMap(new QCheckBox(QStringLiteral("Image Map"), this)),
       m_lowSource(new UrlBox(editor, QStringLiteral("LowSource"), UrlBox::Field::SavedUrls, this)),
       m_link(new UrlBox(editor, QStringLiteral("Link"), UrlBox::Field::SavedUrls, this)),
-      m_width(textBox(QStringLiteral("Width"), this)), m_height(textBox(QStringLiteral("Height"), this)),
+      m_alignment(fixedList(QStringLiteral("Alignment"), ImageAlignments, this)),
+      m_border(listWithFreeText(QStringLiteral("Border"), ImageBorders, this)),
+      m_clear(fixedList(QStringLiteral("Clear"), ImageClears, this)),
+      m_units(fixedList(QStringLiteral("Units"), ImageUnits, this)), m_width(textBox(QStringLiteral("Width"), this)), m_height(textBox(QStringLiteral("Height"), this)),
       m_horizontalSpace(textBox(QStringLiteral("HorizontalSpace"), this)),
       m_verticalSpace(textBox(QStringLiteral("VerticalSpace"), this))
 {
     setObjectName(QStringLiteral("imagewiz"));
     const ImageFields defaults;
-    m_alignment = fixedList(QStringLiteral("Alignment"), ImageAlignments, this);
     m_alignment->setCurrentText(defaults.alignment);
-    m_border = listWithFreeText(QStringLiteral("Border"), ImageBorders, this);
     m_border->setCurrentText(defaults.border);
-    m_clear = fixedList(QStringLiteral("Clear"), ImageClears, this);
     m_clear->setCurrentText(defaults.clear);
-    m_units = fixedList(QStringLiteral("Units"), ImageUnits, this);
     m_units->setCurrentText(defaults.units);
     m_kind->choose(defaults.figure ? 1 : 0);
     m_imageMap->setObjectName(QStringLiteral("ImageMap"));
