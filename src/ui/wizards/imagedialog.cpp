@@ -57,7 +57,13 @@ ImageDialog::ImageDialog(Editor& editor, QWidget* parent)
     m_pages->setCurrentIndex(1);
     fieldsLayout().addWidget(m_pages);
 
-    const BuildText build = [this] { return TagPair{BuildImage(fields()), QString()}; };
+    const BuildText build = [this] {
+        const QString tag = BuildImage(fields());
+        // A border of 0 is what "None" means, and shows so.
+        if (m_border->currentText() == QStringLiteral("0"))
+            m_border->setCurrentText(NoImageBorder);
+        return TagPair{tag, QString()};
+    };
     addButton(ButtonText::Ok, [this] { finish({AcceptImage(this->editor(), fields()), QString()}); });
     addPreviewButton(build);
     addQuickButton(QuickImage);

@@ -69,6 +69,17 @@ TEST(ImageDialog, BrowseTakesThePicturesSizeAndOffersItsFolder)
     EXPECT_EQ(line(dialog, QStringLiteral("Width")).text(), QStringLiteral("37"));
 }
 
+TEST(ImageDialog, ABorderOfNoughtShowsNoneOnceBuilt)
+{
+    TestEditor t;
+    ImageDialog dialog(t.editor);
+    dialog.show();
+    auto& border = child<QComboBox>(dialog, QStringLiteral("Border"));
+    border.setCurrentText(QStringLiteral("0"));
+    whileModal([&] { click(dialog, QStringLiteral("&Preview")); }, [](QWidget& preview) { preview.close(); });
+    EXPECT_EQ(border.currentText(), QStringLiteral("None"));
+}
+
 TEST(ImageDialog, OkGivesTheTagAndRemembersTheAddresses)
 {
     TestEditor t;
