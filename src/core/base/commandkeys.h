@@ -54,6 +54,8 @@ inline const QString PageStats = QStringLiteral("sts");
 inline const QString ColourCode = QStringLiteral("colourcode");
 inline const QString HypertextAnchor = QStringLiteral("hypancor");
 inline const QString InsertTextFile = QStringLiteral("texfil");
+inline const QString BackgroundSound = QStringLiteral("bgsnd");
+inline const QString EmbeddedDocument = QStringLiteral("embdoc");
 // Wizards
 inline const QString DocumentWizard = QStringLiteral("docwiz");
 inline const QString HomePageWizard = QStringLiteral("homewiz");
@@ -64,7 +66,11 @@ inline const QString LinkWizard = QStringLiteral("linkwiz");
 inline const QString UrlWizard = QStringLiteral("urlc");
 inline const QString ListWizard = QStringLiteral("listwiz");
 inline const QString RuleWizard = QStringLiteral("hrwiz");
+inline const QString ImageWizard = QStringLiteral("imagewiz");
 // Wizards, "&Advanced"
+inline const QString MetaWizard = QStringLiteral("metawiz");
+inline const QString JavaWizard = QStringLiteral("javawiz");
+inline const QString MarqueeWizard = QStringLiteral("marqwiz");
 inline const QString FramesWizard = QStringLiteral("framewiz");
 // Tools
 inline const QString HtmlChecker = QStringLiteral("htmlcheck");

@@ -50,6 +50,14 @@ std::optional<BrowsedFile> BrowseForSound(Ui& ui, const AppSettings& settings)
     return browse(ui, settings, {SoundTitle, settings.PicturesFolder, QString(), SoundFilter}, LinkKind::PictureLink);
 }
 
+std::optional<QString> BrowseForFile(Ui& ui, const QString& title, const QString& filter)
+{
+    const QString path = ui.openFileDialog({title, QString(), QString(), filter});
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
 std::optional<QString> BrowsePageLink(Editor& editor, const QString& title)
 {
     if (const std::optional<BrowsedFile> file = BrowseForPage(editor.ui, editor.state.settings, title))

@@ -32,6 +32,10 @@ std::optional<BrowsedFile> BrowseForPage(Ui& ui, const AppSettings& settings, co
 std::optional<BrowsedFile> BrowseForPicture(Ui& ui, const AppSettings& settings);
 std::optional<BrowsedFile> BrowseForSound(Ui& ui, const AppSettings& settings);
 
+// The file dialog with a title and a filter, no start folder and no file name proposed: the path
+// as chosen, nothing when cancelled. For the dialogs that take any file as it is.
+std::optional<QString> BrowseForFile(Ui& ui, const QString& title, const QString& filter);
+
 // BrowseForPage's link alone, for the fields a page link goes into.
 std::optional<QString> BrowsePageLink(Editor& editor, const QString& title);
 // BrowseForPicture's link alone, for the fields a picture goes into.

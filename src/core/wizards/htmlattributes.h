@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace qhtml {
 
@@ -13,5 +14,18 @@ QString optionalAttribute(const QString& name, const QString& value);
 
 // As optionalAttribute, with "%" after the value when the unit is Percent.
 QString sizeAttribute(const QString& name, const QString& value, SizeUnit unit);
+
+// " NAME="value"", or nothing when the field is empty; the value goes out as typed.
+QString quotedAttribute(const QString& name, const QString& value);
+
+// " NAME="url"" with the URL well-formed (wellFormedUrl), or nothing when the field is empty.
+QString urlAttribute(const QString& name, const QString& url);
+
+// The option buttons "None", "Top", "Middle" and "Bottom" of the applet and marquee wizards.
+enum class BoxAlignment { None, Top, Middle, Bottom };
+inline const QStringList BoxAlignmentNames = {QStringLiteral("None"), QStringLiteral("Top"), QStringLiteral("Middle"),
+                                              QStringLiteral("Bottom")};
+// The ALIGN value of a choice as its button names it ("Top"); empty for None.
+QString boxAlignmentValue(BoxAlignment alignment);
 
 } // namespace qhtml

@@ -2,7 +2,6 @@
 
 #include "core/base/activepane.h"
 #include "core/base/editor.h"
-#include "core/base/editpane.h"
 #include "core/base/homepage.h"
 #include "core/base/lineends.h"
 #include "core/base/programstate.h"
@@ -14,8 +13,7 @@ namespace qhtml {
 
 LinkFields OpeningLinkFields(const Editor& editor)
 {
-    const EditPane* pane = ActivePane(editor);
-    return {pane ? pane->selText() : QString(), QString()};
+    return {ActiveSelection(editor), QString()};
 }
 
 bool isInternalLink(const QString& destination)

@@ -25,11 +25,20 @@ bool OpenDocumentWizard(Editor& editor);
 bool OpenFramesWizard(Editor& editor);
 bool OpenHomePageWizard(Editor& editor);
 bool OpenTableWizard(Editor& editor);
+bool OpenFormWizard(Editor& editor);
+bool OpenFontWizard(Editor& editor);
+bool OpenListWizard(Editor& editor);
+bool OpenImageWizard(Editor& editor);
 bool OpenRuleWizard(Editor& editor);
 bool OpenColourCodeWizard(Editor& editor);
 bool OpenLinkWizard(Editor& editor);
 bool OpenUrlWizard(Editor& editor);
 bool InsertHypertextAnchor(Editor& editor);
+bool OpenMetaWizard(Editor& editor);
+bool OpenJavaWizard(Editor& editor);
+bool OpenMarqueeWizard(Editor& editor);
+bool InsertBackgroundSound(Editor& editor);
+bool InsertEmbeddedDocument(Editor& editor);
 
 // Registers the wizard commands of the menus and the toolbar.
 void AddWizardCommands(CommandTable& commands);

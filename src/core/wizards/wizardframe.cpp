@@ -1,7 +1,9 @@
 #include "core/wizards/wizardframe.h"
 
+#include "core/base/activepane.h"
 #include "core/base/editor.h"
 #include "core/base/buttonkeys.h"
+#include "core/base/editpane.h"
 #include "core/base/framecommands.h"
 #include "core/base/markers.h"
 #include "core/base/programstate.h"
@@ -25,6 +27,12 @@ QString PreviewText(Editor& editor, const TagPair& built)
     const QString text = tags.tagPair.StartTag + tags.tagPair.EndTag;
     tags.tagPair = {};
     return text.left(PreviewLimit);
+}
+
+QString ActiveSelection(const Editor& editor)
+{
+    const EditPane* pane = ActivePane(editor);
+    return pane ? pane->selText() : QString();
 }
 
 QStringList numberItems(int first, int last)

@@ -48,6 +48,10 @@ bool wizardMayCancel(Ui& ui, bool wizardDirty, const QString& question);
 // case, as the insertion would fold them. Afterwards TagPair is empty, as after every preview.
 QString PreviewText(Editor& editor, const TagPair& built);
 
+// The selected text of the active pane, which a wizard opens with; empty when no document window
+// is open.
+QString ActiveSelection(const Editor& editor);
+
 // The number texts first to last, the items of a wizard's count lists.
 QStringList numberItems(int first, int last);
 

@@ -6,12 +6,21 @@
 #include "core/base/urlmanagerdialog.h"
 #include "core/transforms/sortlines.h"
 #include "core/wizards/anchors.h"
+#include "core/wizards/appletwizard.h"
 #include "core/wizards/documentwizard.h"
+#include "core/wizards/embedwizard.h"
+#include "core/wizards/fontwizard.h"
+#include "core/wizards/formwizard.h"
 #include "core/wizards/frameswizard.h"
 #include "core/wizards/homepagewizard.h"
+#include "core/wizards/imagewizard.h"
 #include "core/wizards/linkwizard.h"
+#include "core/wizards/listwizard.h"
+#include "core/wizards/marqueewizard.h"
+#include "core/wizards/metawizard.h"
 #include "core/wizards/newdocumentwizard.h"
 #include "core/wizards/rulewizard.h"
+#include "core/wizards/soundwizard.h"
 #include "core/wizards/tablewizard.h"
 #include "core/wizards/urlwizard.h"
 #include "core/wizards/wizardcommands.h"
@@ -22,13 +31,22 @@
 #include "ui/wizards/anchordialog.h"
 #include "ui/wizards/anchorlistdialog.h"
 #include "ui/analysis/quickviewdialog.h"
+#include "ui/wizards/appletdialog.h"
 #include "ui/wizards/colourcodedialog.h"
 #include "ui/wizards/documentwizarddialog.h"
+#include "ui/wizards/embeddialog.h"
+#include "ui/wizards/fontdialog.h"
+#include "ui/wizards/formdialog.h"
 #include "ui/wizards/frameswizarddialog.h"
 #include "ui/wizards/homepagewizarddialog.h"
+#include "ui/wizards/imagedialog.h"
 #include "ui/wizards/linkwizarddialog.h"
+#include "ui/wizards/listdialog.h"
+#include "ui/wizards/marqueedialog.h"
+#include "ui/wizards/metawizarddialog.h"
 #include "ui/wizards/newdocumentdialog.h"
 #include "ui/wizards/ruledialog.h"
+#include "ui/wizards/sounddialog.h"
 #include "ui/wizards/tablewizarddialog.h"
 #include "ui/wizards/urlwizarddialog.h"
 
@@ -56,6 +74,18 @@ void registerDialogs(DialogTable& dialogs, QWidget& parent)
     dialogs.set<Dialog::HtmlChecker>([over](Editor& editor) { runHtmlChecker(editor, over); });
     dialogs.set<Dialog::PageStats>([over](Editor& editor) { runPageStats(editor, over); });
     dialogs.set<Dialog::QuickView>([over](Editor& editor, const QString& page) { runQuickView(editor, page, over); });
+    dialogs.set<Dialog::MetaWizard>([over](Editor& editor) { return runMetaWizard(editor, over); });
+    dialogs.set<Dialog::JavaWizard>([over](Editor& editor) { return runAppletDialog(editor, over); });
+    dialogs.set<Dialog::BackgroundSound>([over](Editor& editor) { return runSoundDialog(editor, over); });
+    dialogs.set<Dialog::EmbeddedDocument>([over](Editor& editor) { return runEmbedDialog(editor, over); });
+    dialogs.set<Dialog::FontWizard>([over](Editor& editor) { return runFontDialog(editor, over); });
+    dialogs.set<Dialog::FontChooser>([over](Editor&) { return chooseScreenFont(over); });
+    dialogs.set<Dialog::FormWizard>([over](Editor& editor) { return runFormDialog(editor, over); });
+    dialogs.set<Dialog::ImageWizard>([over](Editor& editor) { return runImageDialog(editor, over); });
+    dialogs.set<Dialog::ListWizard>([over](Editor& editor, ListKind kind, const QStringList& items) {
+        return runListDialog(editor, kind, items, over);
+    });
+    dialogs.set<Dialog::MarqueeWizard>([over](Editor& editor) { return runMarqueeDialog(editor, over); });
 }
 
 } // namespace qhtml

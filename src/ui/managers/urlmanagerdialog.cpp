@@ -53,7 +53,7 @@ UrlManagerDialog::UrlManagerDialog(Editor& editor, QWidget* parent)
 
     addButton(ButtonText::Ok, [this] { store(); });
     addCancelButton(UrlManagerCancelQuestion);
-    addButton(ButtonText::Help, {})->setEnabled(false);
+    addDisabledHelpButton();
     connect(m_url, &UrlBox::changed, this, &UrlManagerDialog::markDirty);
     connect(m_description, &QLineEdit::textChanged, this, &UrlManagerDialog::markDirty);
     resize(620, 460);

@@ -58,7 +58,7 @@ ColourCodeDialog::ColourCodeDialog(Editor& editor, QWidget* parent)
 
     addOkButton([this] { return TagPair{code(), QString()}; }, QStringLiteral("&Done"));
     addCancelButton();
-    addButton(ButtonText::Help, {})->setEnabled(false);
+    addDisabledHelpButton();
     showColour();
 }
 

@@ -54,12 +54,15 @@ void WizardDialog::addOkButton(const BuildText& build, const QString& text)
     addButton(text, [this, build] { finish(build()); });
 }
 
-void WizardDialog::addPreviewButton(const BuildText& build)
+void WizardDialog::addPreviewButton(const BuildText& build, const QString& text)
 {
-    addButton(ButtonText::Preview, [this, build] {
-        CodePreviewDialog preview(PreviewText(m_editor, build()), this);
-        preview.exec();
-    });
+    addButton(text, [this, build] { showPreview(build()); });
+}
+
+void WizardDialog::showPreview(const TagPair& built)
+{
+    CodePreviewDialog preview(PreviewText(m_editor, built), this);
+    preview.exec();
 }
 
 void WizardDialog::addQuickButton(const QString& quickText)
@@ -72,6 +75,11 @@ QPushButton* WizardDialog::addHelpButton(int context)
     return addButton(ButtonText::Help, [this, context] {
         ShowHelp(m_editor, context);
     });
+}
+
+void WizardDialog::addDisabledHelpButton()
+{
+    addButton(ButtonText::Help, {})->setEnabled(false);
 }
 
 void WizardDialog::addCancelButton(const QString& question)

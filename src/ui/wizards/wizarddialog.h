@@ -3,6 +3,7 @@
 #include "core/base/modaldialog.h"
 #include "core/tags/tagprimitives.h"
 #include "ui/base/centreddialog.h"
+#include "ui/wizards/buttontexts.h"
 
 #include <functional>
 
@@ -48,10 +49,14 @@ protected:
     QPushButton* addButton(const QString& text, const std::function<void()>& action);
     // "&OK" (or the wizard's own text for it): the built text is the result and the dialog closes.
     void addOkButton(const BuildText& build, const QString& text);
-    void addPreviewButton(const BuildText& build);
+    void addPreviewButton(const BuildText& build, const QString& text = ButtonText::Preview);
+    // Shows a built text in the Preview dialog, in the tag case, over the wizard.
+    void showPreview(const TagPair& built);
     // The wizard's fixed text, whatever the fields hold, without a question.
     void addQuickButton(const QString& quickText);
     QPushButton* addHelpButton(int context);
+    // The Help button of a wizard that has no help topic: shown, never enabled.
+    void addDisabledHelpButton();
     // A wizard without a question closes on Cancel at once.
     void addCancelButton(const QString& question = QString());
     // Closes the dialog as OK does, with the result (nothing: OK gave no text).

@@ -5,11 +5,20 @@
 #include "ui/managers/urlmanagerdialog.h"
 #include "ui/wizards/anchordialog.h"
 #include "ui/wizards/anchorlistdialog.h"
+#include "ui/wizards/appletdialog.h"
 #include "ui/wizards/colourcodedialog.h"
 #include "ui/wizards/documentwizarddialog.h"
+#include "ui/wizards/embeddialog.h"
+#include "ui/wizards/fontdialog.h"
+#include "ui/wizards/formdialog.h"
 #include "ui/wizards/homepagewizarddialog.h"
+#include "ui/wizards/imagedialog.h"
 #include "ui/wizards/linkwizarddialog.h"
+#include "ui/wizards/listdialog.h"
+#include "ui/wizards/marqueedialog.h"
+#include "ui/wizards/metawizarddialog.h"
 #include "ui/wizards/ruledialog.h"
+#include "ui/wizards/sounddialog.h"
 #include "ui/wizards/newdocumentdialog.h"
 #include "ui/wizards/codepreviewdialog.h"
 #include "ui/wizards/tablewizarddialog.h"
@@ -79,6 +88,19 @@ const WizardCase Cases[] = {
      QStringLiteral("Title"), QStringLiteral("Quit Document Wizard and lose all changes ?"), 108},
     {"HomePageWizard", QStringLiteral("Home Page Wizard"), make<HomePageWizardDialog>, QStringLiteral("Author"),
      QStringLiteral("Quit Home Page Wizard ?"), 106},
+    {"Form", QStringLiteral("Form Wizard"), make<FormDialog>, QStringLiteral("Name"), QStringLiteral("Quit Form Wizard ?"), 113},
+    {"Font", QStringLiteral("Font Wizard"), make<FontDialog>, QStringLiteral("Text"), QString(), 110},
+    {"Image", QStringLiteral("Image Wizard"), make<ImageDialog>, QStringLiteral("Width"), QStringLiteral("Quit Image Wizard ?"), 112},
+    {"List", QStringLiteral("List Wizard"),
+     [](Editor& editor) -> std::unique_ptr<WizardDialog> {
+         return std::make_unique<ListDialog>(editor, ListKind::Numbered, QStringList());
+     },
+     QStringLiteral("Heading"), QStringLiteral("Quit List Wizard ?"), 105},
+    {"Marquee", QStringLiteral("Marquee Wizard"), make<MarqueeDialog>, QStringLiteral("ScrollText"), QStringLiteral("Quit Marquee Wizard ?"), 111},
+    {"Meta", QStringLiteral("Meta Wizard"), make<MetaWizardDialog>, QStringLiteral("MetaBox"), QString(), 0},
+    {"Java", QStringLiteral("Java Wizard"), make<AppletDialog>, QStringLiteral("JavaName"), QStringLiteral("Quit Java Wizard ?"), 0},
+    {"BackgroundSound", QStringLiteral("Background Sound"), make<SoundDialog>, QStringLiteral("SoundFile"), QString(), 0},
+    {"EmbeddedDocument", QStringLiteral("Embedded Document"), make<EmbedDialog>, QStringLiteral("File"), QString(), 0},
 };
 
 class WizardFrame : public ::testing::TestWithParam<WizardCase>
