@@ -62,7 +62,7 @@ QString withoutEndBlanks(const QString& run)
 class PageLayout
 {
 public:
-    PageLayout(QSize panel, const MeasureRun& measure, const PageColours& colours)
+    PageLayout(QSize panel, const MeasureRun& measure, const QuickViewColours& colours)
         : m_panel(panel), m_measure(measure)
     {
         m_page.colours = colours;
@@ -292,7 +292,7 @@ int PageLayout::leftOf(RunAlignment alignment, int width) const
 
 } // namespace
 
-PageColours findPageColours(const QString& text)
+QuickViewColours findPageColours(const QString& text)
 {
     std::array<QString, AttributeCount> codes;
     int collecting = -1;
@@ -317,7 +317,7 @@ PageColours findPageColours(const QString& text)
         if (inBody && character == u'>')
             break;
     }
-    const PageColours defaults;
+    const QuickViewColours defaults;
     return {colourOfCode(codes.at(Background), defaults.background), colourOfCode(codes.at(Text), defaults.text),
             colourOfCode(codes.at(Link), defaults.link)};
 }

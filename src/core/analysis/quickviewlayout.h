@@ -14,13 +14,13 @@ namespace qhtml {
 constexpr ColourNumber DefaultLinkColour = colourNumber(0, 0, 255);
 
 // The quick view's page colours, read from the BODY tag's attributes.
-struct PageColours
+struct QuickViewColours
 {
     ColourNumber background = colourNumber(0xC0, 0xC0, 0xC0);
     ColourNumber text = colourNumber(0, 0, 0);
     ColourNumber link = DefaultLinkColour;
 
-    bool operator==(const PageColours&) const = default;
+    bool operator==(const QuickViewColours&) const = default;
 };
 
 enum class RunKind { Normal, Link, Image };
@@ -51,7 +51,7 @@ constexpr int LastQuickViewLabel = 100;
 struct QuickViewPage
 {
     QString title;
-    PageColours colours;
+    QuickViewColours colours;
     std::vector<PlacedRun> labels;
 };
 
@@ -61,7 +61,7 @@ using MeasureRun = std::function<QSize(const QString& text, int pointSize, bool 
 
 // The background, text and link colours given as BGCOLOR="#...", TEXT="#..." and LINK="#..." up to
 // the end of the BODY tag; a colour not given keeps its default.
-PageColours findPageColours(const QString& text);
+QuickViewColours findPageColours(const QString& text);
 
 // Lays the page out on a panel of the given size in twips: one label per run of text, one line after
 // another, with no flow within a line. Layout stops at the first line break below the panel's bottom.

@@ -3,7 +3,7 @@
 #include "core/base/lineends.h"
 #include "core/base/signposition.h"
 #include "core/wizards/htmlattributes.h"
-#include "core/wizards/leadingnumber.h"
+#include "core/base/leadingnumber.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "core/wizards/wizardcommands.h"
 
+#include "core/base/activepane.h"
 #include "core/base/buttonkeys.h"
 #include "core/base/commandkeys.h"
 #include "core/base/commandtable.h"
 #include "core/base/editor.h"
 #include "core/base/framecommands.h"
 #include "core/base/ui.h"
-#include "core/base/activepane.h"
 #include "core/wizards/anchors.h"
 #include "core/wizards/appletwizard.h"
 #include "core/wizards/documentwizard.h"

@@ -1,8 +1,8 @@
 #include "core/wizards/wizardframe.h"
 
 #include "core/base/activepane.h"
-#include "core/base/editor.h"
 #include "core/base/buttonkeys.h"
+#include "core/base/editor.h"
 #include "core/base/editpane.h"
 #include "core/base/framecommands.h"
 #include "core/base/markers.h"

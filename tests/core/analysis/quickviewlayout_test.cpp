@@ -63,7 +63,7 @@ TEST(QuickViewColours, AreReadFromQuotedCodesUpToTheEndOfTheBodyTag)
     struct Case
     {
         const char* page;
-        PageColours colours;
+        QuickViewColours colours;
     };
     const Case cases[] = {
         {R"(<BODY BGCOLOR="#FFFFFF" TEXT="#000080">)", {colourNumber(255, 255, 255), colourNumber(0, 0, 0x80), Blue}},
