@@ -11,6 +11,7 @@
 #include "core/base/ui.h"
 #include "core/colouring/colourview.h"
 #include "core/wizards/colourschemes.h"
+#include "core/wizards/metawizard.h"
 #include "core/wizards/wizardframe.h"
 
 namespace qhtml {
@@ -391,6 +392,14 @@ bool RunDocumentWizard(Editor& editor, const std::function<DialogResult()>& show
     pane->setSelLength(0);
     pane->setSelStart(selStart);
     return true;
+}
+
+std::optional<QString> MetaBoxWithWizardLine(Editor& editor, const QString& box)
+{
+    const std::optional<QString> meta = editor.ui.dialogs.run<Dialog::MetaWizard>(editor);
+    if (!meta)
+        return std::nullopt;
+    return box + u'\n' + *meta + u'\n';
 }
 
 } // namespace qhtml

@@ -89,6 +89,10 @@ DocumentFields OpeningDocumentFields(Editor& editor);
 // not want a long document rewritten. The page colours keep the fields' colours.
 std::optional<QString> AcceptDocument(Editor& editor, const DocumentFields& fields);
 
+// "&Meta Wizard": the Meta box with the meta wizard's attribute text on a line of its own after
+// what it held, or nothing when the meta wizard was cancelled.
+std::optional<QString> MetaBoxWithWizardLine(Editor& editor, const QString& box);
+
 namespace Dialog {
 struct DocumentWizard
 {

@@ -103,9 +103,11 @@ QWidget* DocumentWizardDialog::titleAndMetaPage()
     m_meta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_meta->setLineWrapMode(QPlainTextEdit::NoWrap);
     metaLayout->addWidget(m_meta);
-    // The meta wizard is not part of the program yet.
     QPushButton* metaWizard = plainButton(QStringLiteral("&Meta Wizard"), QStringLiteral("MetaWizard"), metaBox);
-    metaWizard->setEnabled(false);
+    connect(metaWizard, &QPushButton::clicked, this, [this] {
+        if (const std::optional<QString> box = MetaBoxWithWizardLine(editor(), m_meta->toPlainText()))
+            m_meta->setPlainText(*box);
+    });
     metaLayout->addWidget(metaWizard, 0, Qt::AlignRight);
     layout->addWidget(titleBox);
     layout->addWidget(metaBox, 1);

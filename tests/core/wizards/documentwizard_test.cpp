@@ -2,6 +2,7 @@
 #include "core/documents/memorypane.h"
 #include "core/wizards/colourschemes.h"
 #include "core/wizards/documentwizard.h"
+#include "core/wizards/metawizard.h"
 #include "testeditor.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +210,15 @@ TEST(AcceptDocument, ALongDocumentIsRewrittenOnlyAfterOk)
     EXPECT_EQ(AcceptDocument(t.editor, fields)->left(16), QStringLiteral("<TITLE>b</TITLE>"));
     EXPECT_EQ(t.ui.messages.first(), (Message{LongDocumentQuestion, QStringLiteral("Are you sure ?"),
                                               MessageIcon::Question, MessageButtons::OkCancel}));
+}
+
+TEST(MetaBoxWithWizardLine, AddsTheMetaWizardsTextOnALineOfItsOwnOrNothingWhenCancelled)
+{
+    TestEditor t;
+    const QString box = QStringLiteral("name=\"author\" content=\"Ann\"");
+    EXPECT_EQ(MetaBoxWithWizardLine(t.editor, box), std::nullopt);
+    t.ui.dialogs.set<Dialog::MetaWizard>([](Editor&) { return std::optional<QString>(QStringLiteral("name=\"KeyWords\"")); });
+    EXPECT_EQ(MetaBoxWithWizardLine(t.editor, box), box + QStringLiteral("\nname=\"KeyWords\"\n"));
 }
 
 } // namespace
