@@ -6,25 +6,21 @@
 #include "core/base/textcodec.h"
 #include "core/base/ui.h"
 #include "core/documents/filetypes.h"
+#include "core/documents/pagefile.h"
 #include "core/wizards/filebrowse.h"
 #include "core/wizards/linkpaths.h"
 #include "core/wizards/wizardframe.h"
 
-#include <QFile>
 
 namespace qhtml {
 
 namespace {
 
 const QString ImportTitle = QStringLiteral("Import a Pages URL`s");
-const QString TooLargeMessage = QStringLiteral("The file is too large to open.");
-const QString CannotOpenMessage = QStringLiteral("Can't open file: ");
 const QString DeleteQuestion = QStringLiteral("Delete Selected URL ?");
 const QString ClearQuestion = QStringLiteral("Clear all URL`s ?");
 const QString ClearCaption = QStringLiteral("Are you absolutely sure ?");
 const QString DropTypedQuestion = QStringLiteral("You will lose current URL and Description  ?");
-// The largest file whose links are imported.
-constexpr qint64 ImportSizeLimit = 65000;
 
 const QString LinkStart = QStringLiteral("HREF=\"");
 const QString LinkEnd = QStringLiteral("</A>");
@@ -119,17 +115,11 @@ UrlEntries importLinkFile(Ui& ui)
     const QString path = ui.openFileDialog({ImportTitle, QString(), QString(), WebDocumentFilter});
     if (path.isEmpty())
         return {};
-    QFile file(path);
-    if (file.size() > ImportSizeLimit) {
-        ui.message(TooLargeMessage);
+    const std::optional<QByteArray> bytes = ReadTextFileBytes(ui, path);
+    if (!bytes)
         return {};
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        ui.message(CannotOpenMessage + path);
-        return {};
-    }
     const BusyCursor busy(ui);
-    return importLinks(decodeText(file.read(ImportSizeLimit)).text);
+    return importLinks(decodeText(*bytes).text);
 }
 
 std::optional<QString> browseForFileUrl(Ui& ui)
