@@ -11,7 +11,6 @@
 #include "core/wizards/linkpaths.h"
 #include "core/wizards/wizardframe.h"
 
-
 namespace qhtml {
 
 namespace {

@@ -3,7 +3,7 @@
 #include "core/base/commandkeys.h"
 #include "core/base/commandtable.h"
 #include "core/transforms/selectioncommands.h"
-#include "core/transforms/specialtextcommands.h"
+#include "core/transforms/lettereffectcommands.h"
 #include "core/transforms/wholedocumentcommands.h"
 
 namespace qhtml {

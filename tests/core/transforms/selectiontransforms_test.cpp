@@ -1,6 +1,6 @@
 #include "core/transforms/selectiontransforms.h"
 #include "core/transforms/sortlines.h"
-#include "core/transforms/specialtext.h"
+#include "core/transforms/lettereffects.h"
 #include "qstringprinter.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/transforms/specialtext.h"
+#include "core/transforms/lettereffects.h"
 
 #include "core/base/lineends.h"
 

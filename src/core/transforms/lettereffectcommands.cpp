@@ -1,4 +1,4 @@
-#include "core/transforms/specialtextcommands.h"
+#include "core/transforms/lettereffectcommands.h"
 
 #include "core/base/activepane.h"
 #include "core/base/editor.h"
@@ -8,7 +8,7 @@
 #include "core/base/ui.h"
 #include "core/tags/tagprimitives.h"
 #include "core/transforms/paneedits.h"
-#include "core/transforms/specialtext.h"
+#include "core/transforms/lettereffects.h"
 
 namespace qhtml {
 
