@@ -96,6 +96,9 @@ inline const QString BlinkingText = QStringLiteral("blnk");
 inline const QString DeleteCurrentLine = QStringLiteral("toolsdeletecurrentline");
 // Tools
 inline const QString UrlManager = QStringLiteral("urlmng");
+// Opened from the options dialog
+inline const QString EditSystemTags = QStringLiteral("editsystags");
+inline const QString RegisterShell = QStringLiteral("regshell");
 // Addons: the five add-on programs, in menu order
 inline const std::array<QString, 5> AddonPrograms{QStringLiteral("prog1"), QStringLiteral("prog2"), QStringLiteral("prog3"),
                                                   QStringLiteral("prog4"), QStringLiteral("prog5")};

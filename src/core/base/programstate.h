@@ -6,6 +6,7 @@
 #include "core/base/framestate.h"
 #include "core/base/pagecolours.h"
 #include "core/base/tagstate.h"
+#include "core/base/tagtables.h"
 #include "core/base/urllist.h"
 
 #include <QString>
@@ -71,6 +72,7 @@ struct ProgramState
     DataFiles dataFiles;
     DocumentTable documents;
     TagState tags;
+    TagTables tagTables;
     FrameState frame;
     UrlListState urls;
     ColouringState colouring;

@@ -19,6 +19,7 @@ struct TagState
     // StartTag doubles as WizardResult: what a dialog leaves there is the next insertion's start text.
     TagPair tagPair;
     TagPair lastTagPair; // the last tag put into any document, in its final case
+    TagPair dragTagPair; // what a drop onto a pane inserts, set by the lists a drag starts from
 
     QString& WizardResult() { return tagPair.StartTag; }
     const QString& WizardResult() const { return tagPair.StartTag; }
