@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qhtml {
@@ -65,6 +66,14 @@ constexpr QLatin1StringView TabWord = "\\tab"_L1;
 constexpr QLatin1StringView LanguageWord = "\\deflang"_L1;
 constexpr QLatin1StringView ParagraphDefaultsWord = "\\pard"_L1;
 constexpr QLatin1StringView ListItemGroup = "{\\pntext"_L1;
+// A character written as its Windows-1252 code in two hexadecimal digits, or as its Unicode number
+// followed by one stand-in character for older readers.
+constexpr QLatin1StringView CodeEscape = "\\'"_L1;
+constexpr QLatin1StringView UnicodeEscape = "\\u"_L1;
+constexpr qsizetype CodeEscapeDigits = 2;
+constexpr qsizetype UnicodeEscapeDigits = 6;
+// Escaped control characters (list-level codes of the header, say) are no text.
+constexpr uint FirstTextCode = 0x20;
 // Fewer characters than this after a colour table entry end the table.
 constexpr qsizetype ShortestColourEntry = 4;
 // Digits read of a colour component; the blue one is read from at most four characters.
@@ -191,6 +200,57 @@ std::optional<std::size_t> colourIndexOf(QStringView word, const ColourTable& co
     return index;
 }
 
+// An escaped character and the letters after it in its word.
+struct EscapedText
+{
+    QString character;
+    QString rest;
+    bool isCode = false;         // written as a Windows-1252 code
+    bool standInFollows = false; // a Unicode escape whose stand-in character is the next word
+};
+
+// A "\\'hh" word.
+std::optional<EscapedText> codeEscapeOf(QStringView word)
+{
+    if (!word.startsWith(CodeEscape) || word.size() < CodeEscape.size() + CodeEscapeDigits)
+        return std::nullopt;
+    bool isHex = false;
+    const uint code = word.sliced(CodeEscape.size(), CodeEscapeDigits).toUInt(&isHex, 16);
+    if (!isHex || code < FirstTextCode)
+        return std::nullopt;
+    return EscapedText{decodeText(QByteArray(1, char(code))).text,
+                       word.sliced(CodeEscape.size() + CodeEscapeDigits).toString(), true, false};
+}
+
+// A "\\uN" word (a negative N counts down from 65536) with the stand-in character that follows the
+// number for older readers; the stand-in is left out.
+std::optional<EscapedText> unicodeEscapeOf(QStringView word)
+{
+    if (!word.startsWith(UnicodeEscape))
+        return std::nullopt;
+    QStringView rest = word.sliced(UnicodeEscape.size());
+    const qsizetype sign = rest.startsWith(u'-') ? 1 : 0;
+    qsizetype digits = sign;
+    while (digits < rest.size() && digits < sign + UnicodeEscapeDigits && isAsciiDigit(rest[digits]))
+        ++digits;
+    if (digits == sign)
+        return std::nullopt;
+    const int number = rest.first(digits).toInt();
+    const char16_t unit = char16_t(number < 0 ? number + 65536 : number);
+    if (number < -32768 || number > 65535 || QChar::isSurrogate(unit) || unit < FirstTextCode)
+        return std::nullopt;
+    rest = rest.sliced(digits);
+    return EscapedText{QString(QChar(unit)), rest.sliced(std::min<qsizetype>(1, rest.size())).toString(), false,
+                       rest.isEmpty()};
+}
+
+std::optional<EscapedText> escapedTextOf(QStringView word)
+{
+    if (std::optional<EscapedText> escaped = codeEscapeOf(word))
+        return escaped;
+    return unicodeEscapeOf(word);
+}
+
 constexpr std::size_t NoColour = std::size_t(-1);
 
 // What the control run being processed has set. Its tags go straight into the output, from start.
@@ -199,6 +259,7 @@ struct RunState
     qsizetype start = 0;
     QLatin1StringView sizeOpener;
     std::size_t colour = NoColour;
+    bool standInPending = false; // the next word may be the stand-in of a Unicode escape
 };
 
 // Whole-word comparison, with the cheap length test first: most words of a file are none of ours.
@@ -220,8 +281,8 @@ public:
 private:
     enum class ListItem { None, InNumberGroup, AfterNumberGroup };
 
-    void processRun(QStringView run);
-    void applyWord(QStringView word, RunState& run);
+    void processRun(QStringView run, bool inListItem);
+    void applyWord(QStringView word, RunState& run, bool inListItem);
     void closeRun(const RunState& run);
     bool startsBody(QStringView word) const;
     void startBody(RunState& run);
@@ -262,7 +323,7 @@ QString RichTextConverter::convert()
             continue;
         }
         if (inRun && (c == u' ' || c == u'\r')) {
-            processRun(source.sliced(runStart, p - runStart));
+            processRun(source.sliced(runStart, p - runStart), listItem != ListItem::None);
             inRun = false;
             listItem = ListItem::None;
         }
@@ -282,8 +343,9 @@ QString RichTextConverter::convert()
     return m_output;
 }
 
-// A control run: one or more words, each from a backslash up to the next.
-void RichTextConverter::processRun(QStringView run)
+// A control run: one or more words, each from a backslash up to the next. In a list item's number
+// group an escaped character is the item's bullet, which the LI tag stands for.
+void RichTextConverter::processRun(QStringView run, bool inListItem)
 {
     RunState state;
     state.start = m_output.size();
@@ -292,14 +354,15 @@ void RichTextConverter::processRun(QStringView run)
         qsizetype end = run.indexOf(u'\\', start + 1);
         if (end < 0)
             end = run.size();
-        applyWord(run.sliced(start, end - start), state);
+        applyWord(run.sliced(start, end - start), state, inListItem);
         start = end;
     }
     closeRun(state);
 }
 
-void RichTextConverter::applyWord(QStringView word, RunState& run)
+void RichTextConverter::applyWord(QStringView word, RunState& run, bool inListItem)
 {
+    const bool standInPending = std::exchange(run.standInPending, false);
     for (const Formatting& formatting : Formattings) {
         if (isWord(word, formatting.word)) {
             m_output += formatting.opener;
@@ -323,6 +386,10 @@ void RichTextConverter::applyWord(QStringView word, RunState& run)
         m_output += "<TAB>"_L1;
     } else if (const std::optional<std::size_t> index = colourIndexOf(word, m_colours)) {
         run.colour = *index;
+    } else if (const std::optional<EscapedText> escaped = escapedTextOf(word)) {
+        if (!inListItem)
+            m_output += (standInPending && escaped->isCode ? QString() : escaped->character) + escaped->rest;
+        run.standInPending = escaped->standInFollows;
     }
 }
 

@@ -10,7 +10,8 @@ namespace qhtml {
 // The bytes are read as documents are (UTF-8, else Windows-1252; every line ended by CR LF). Bold,
 // italic, underline, centring, right alignment, paragraph marks, tabs, font sizes, colours of the
 // colour table and list-item markers become tags; every other control word is dropped with what
-// follows it up to the next blank or line end, and groups are not interpreted. The text of the
+// follows it up to the next blank or line end, and groups are not interpreted. Characters written as
+// escapes ("\\'e9", "\\u233?") are kept, with the letters that follow them in the same word. The text of the
 // header is dropped: everything before the first paragraph mark or language word, or in a file
 // without a language word before the first paragraph defaults word (\pard) too. Formatting is
 // closed by the first later control run that gives no tag, and what is still open at the end is

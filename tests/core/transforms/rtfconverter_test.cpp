@@ -46,9 +46,9 @@ TEST(RichTextConverter, HandWrittenFilesConvertExactly)
                         "<BR> Yours sincerely,\r\n"
                         "<BR> <I> Tom Reed</I></FONT> \r\n"
                         "<BR> \r\n")},
-        // Hexadecimal escapes go with the letters after them up to the next blank; escaped
-        // backslashes and braces are control runs that give nothing.
-        {"escapes.rtf", QStringLiteral(" Caf cr br a backslash  and braces   here.\r\n<BR> \r\n")},
+        // Hexadecimal escapes keep their character and the letters after it; escaped backslashes
+        // and braces are control runs that give nothing.
+        {"escapes.rtf", QStringLiteral(" Caf\u00e9 cr\u00e8me br\u00fbl\u00e9e, a backslash  and braces   here.\r\n<BR> \r\n")},
     };
     for (const auto& [name, html] : files) {
         SCOPED_TRACE(name);
@@ -59,7 +59,7 @@ TEST(RichTextConverter, HandWrittenFilesConvertExactly)
 // Written by LibreOffice 7.4 (libreoffice --headless --infilter="HTML (StarWriter)" --convert-to rtf) from
 // libreoffice-letter-source.html. It has no language word, so the body starts at the first
 // paragraph's defaults; its colour table starts with the default colour; its list items are not
-// the kind the converter marks.
+// the kind the converter marks, but their bullets, written as escapes, are kept.
 TEST(RichTextConverter, AFileWrittenByAWordProcessor)
 {
     const QString expected = QString::fromUtf8(TestHome::read(testData(QStringLiteral("rtf/libreoffice-letter.htm"))));
@@ -124,6 +124,13 @@ TEST(RichTextConverter, ControlWordsAndRuns)
         {"only the first language word drops what came before", "a\\deflang1 b\\deflang2 c\\par d",
          QStringLiteral(" b c<BR> d\r\n")},
         {"an empty file", "", QString()},
+        {"escaped characters are kept with the letters after them, and close nothing",
+         "\\deflang1 \\b caf\\'e9 cr\\'e8me \\'80 na\\u239?ve \\u-4064?x",
+         QStringLiteral(" <B> caf\u00e9 cr\u00e8me \u20ac na\u00efve \uf020x\r\n</B>")},
+        {"a Unicode escape's stand-in may be an escape of its own", "\\deflang1 \\u8226\\'95\\tab Item \\'95",
+         QStringLiteral(" \u2022<TAB> Item \u2022\r\n")},
+        {"a bad escape is dropped like any unknown word", "\\deflang1 a\\'zz b\\u c\\u99999 d\\u0 e",
+         QStringLiteral(" a b c d e\r\n")},
     });
 }
 
