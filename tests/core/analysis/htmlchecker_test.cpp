@@ -1,5 +1,6 @@
 #include "core/analysis/htmlchecker.h"
 #include "testhome.h"
+#include "namedcase.h"
 
 #include <QStringList>
 
@@ -9,6 +10,8 @@ using namespace qhtml;
 using namespace qhtml::test;
 
 namespace {
+
+using qhtml::test::PrintTo;
 
 constexpr TickedTargets OnlyHtml20{true, false, false, false, false, false};
 constexpr TickedTargets NoTargets{};

@@ -1,6 +1,7 @@
 #include "core/analysis/pagestatistics.h"
 #include "core/base/lineends.h"
 #include "testhome.h"
+#include "namedcase.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@ using namespace qhtml;
 using namespace qhtml::test;
 
 namespace {
+
+using qhtml::test::PrintTo;
 
 QStringList reportLines(const PageStatistics& statistics)
 {

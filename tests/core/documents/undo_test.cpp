@@ -3,6 +3,7 @@
 #include "core/documents/documentwindows.h"
 #include "core/documents/undo.h"
 #include "testeditor.h"
+#include "namedcase.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@ using namespace qhtml;
 using namespace qhtml::test;
 
 namespace {
+
+using qhtml::test::PrintTo;
 
 // One scenario: what the author does, then what the pane and the controls show.
 struct UndoCase

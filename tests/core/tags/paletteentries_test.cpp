@@ -3,6 +3,7 @@
 #include "core/tags/paletteentries.h"
 #include "core/tags/palettes.h"
 #include "testeditor.h"
+#include "namedcase.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@ using namespace qhtml;
 using namespace qhtml::test;
 
 namespace {
+
+using qhtml::test::PrintTo;
 
 const QString Sample = QStringLiteral("0123456789hello world");
 // Stands in LastTagPair before each case, so that a case can show it was left alone.

@@ -5,6 +5,7 @@
 #include "core/tags/toolbardispatcher.h"
 #include "core/tags/toolbars.h"
 #include "testeditor.h"
+#include "namedcase.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@ using namespace qhtml;
 using namespace qhtml::test;
 
 namespace {
+
+using qhtml::test::PrintTo;
 
 const QString Sample = QStringLiteral("0123456789hello world");
 

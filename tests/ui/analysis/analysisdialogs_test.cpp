@@ -2,6 +2,7 @@
 #include "dialogdriver.h"
 #include "testeditor.h"
 #include "ui/app/dialogregistry.h"
+#include "namedcase.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@ using namespace qhtml;
 using namespace qhtml::test;
 
 namespace {
+
+using qhtml::test::PrintTo;
 
 struct OpeningCase
 {
