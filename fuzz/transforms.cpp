@@ -1,5 +1,6 @@
-// The document and selection rewrites, the letter effects, the swear filter, the line sort and the
-// tag case on any page text: each gives text whose line ends are CR LF, as a pane holds them.
+// The document and selection rewrites, the letter effects (on as much text as their commands
+// take), the swear filter, the line sort and the tag case on any page text: each gives text whose
+// line ends are CR LF, as a pane holds them.
 #include "fuzz/fuzzinput.h"
 
 #include "core/base/tagcase.h"
@@ -19,6 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Made once: a collator is slow to make.
     static const QLocale english(QLocale::English);
     const QString text = inputText(data, size);
+    // The letter effects rewrite at most this much (their commands refuse more); one character
+    // more, so that a pair can be cut at the end.
+    const QString special = text.left(SpecialTextLimit + 1);
     const QString rewrites[] = {
         formattedHtml(text),
         withoutLineBreaks(text),
@@ -27,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         withBreakTagsAtLineEnds(text),
         withSlashes(text),
         bigFirstLetter(text),
-        allBigFirstLetters(text),
-        waveLetters(text),
+        allBigFirstLetters(special),
+        waveLetters(special),
         withoutSwearWords(text, QStringLiteral("#!*")),
         foldTagCase(text, true),
         foldTagCase(text, false),
