@@ -20,6 +20,8 @@ install_packages() {
 program_packages="cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core"
 # What the tests need besides: GoogleTest, and pdftotext to read back what was printed.
 test_packages="googletest libgtest-dev poppler-utils"
+# What the fuzz targets need: clang with its sanitizer and libFuzzer runtimes.
+fuzz_packages="clang libclang-rt-dev"
 
 # Configures and builds into the given folder with the given extra CMake options.
 build() {

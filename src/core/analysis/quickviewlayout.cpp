@@ -125,8 +125,11 @@ const std::vector<TagRule>& tagRules()
             list.push_back({QStringLiteral("<H%1>").arg(level), [level](PageLayout& layout) { layout.setFontSize(headingSize(level)); }});
         const std::array<std::pair<const char*, RunAlignment>, 3> aligns{
             {{"ALIGN=LEFT", RunAlignment::Left}, {"ALIGN=CENTER", RunAlignment::Centre}, {"ALIGN=RIGHT", RunAlignment::Right}}};
-        for (const auto& [attribute, alignment] : aligns)
-            list.push_back({QString::fromLatin1(attribute), [alignment](PageLayout& layout) { layout.alignNextRun(alignment); }});
+        // Named apart rather than bound: clang before 16 cannot capture a structured binding.
+        for (const auto& align : aligns) {
+            const RunAlignment alignment = align.second;
+            list.push_back({QString::fromLatin1(align.first), [alignment](PageLayout& layout) { layout.alignNextRun(alignment); }});
+        }
         list.push_back({QStringLiteral("<IMG"), &PageLayout::placeImage});
         list.push_back({QStringLiteral("<A"), &PageLayout::startLink});
         list.push_back({QStringLiteral("</A>"), &PageLayout::endLink});

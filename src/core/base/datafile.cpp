@@ -1,5 +1,6 @@
 #include "core/base/datafile.h"
 
+#include "core/base/datalines.h"
 #include "core/base/lineends.h"
 #include "core/base/textcodec.h"
 #include "core/base/wholefile.h"
@@ -32,7 +33,11 @@ std::optional<QStringList> readDataLines(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = file.read(DataFileReadLimit + 1);
+    return dataLines(file.read(DataFileReadLimit + 1));
+}
+
+QStringList dataLines(QByteArray bytes)
+{
     if (bytes.size() > DataFileReadLimit)
         bytes.truncate(bytes.lastIndexOf('\n', DataFileReadLimit - 1) + 1);
     const QString text = decodeText(bytes).text;
@@ -46,15 +51,20 @@ std::optional<QStringList> readDataLines(const QString& path)
 
 bool writeDataLines(const QString& path, const QStringList& lines)
 {
-    QString text;
-    for (const QString& line : asWritten(lines))
-        text += line + LineEnd;
-    const QByteArray bytes = *encodeText(text, TextEncoding::Utf8, LineEndStyle::CrLf);
+    const QByteArray bytes = dataBytes(lines);
     // A file that already holds exactly these bytes is left alone: nothing to sync to the disk.
     QFile existing(path);
     if (existing.size() == bytes.size() && existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
         return true;
     return WriteWholeFile(path, bytes).isEmpty();
+}
+
+QByteArray dataBytes(const QStringList& lines)
+{
+    QString text;
+    for (const QString& line : asWritten(lines))
+        text += line + LineEnd;
+    return *encodeText(text, TextEncoding::Utf8, LineEndStyle::CrLf);
 }
 
 std::optional<QStringList> DataFiles::read(const QString& path) const

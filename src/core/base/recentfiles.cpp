@@ -14,26 +14,13 @@ QString keyOf(int number)
     return QStringLiteral("RecentFile") + QString::number(number);
 }
 
-// The files of "RecentFile1" to "RecentFile9", newest first; other keys of the section are not
-// the list's.
-QStringList storedRecentFiles(const UserStore& store, int limit)
-{
-    QStringList files;
-    for (int number = 1; number <= limit; ++number) {
-        const QString file = store.value(RecentFilesSection, keyOf(number));
-        if (!file.isEmpty())
-            files << file;
-    }
-    return files;
-}
-
 } // namespace
 
 void AddRecentFile(Editor& editor, const QString& path)
 {
     UserStore store;
     const int limit = RecentLimit;
-    if (!storedRecentFiles(store, limit).contains(path)) {
+    if (!storedRecentFiles(store).contains(path)) {
         for (int k = limit - 1; k >= 1; --k) {
             const QString moved = store.value(RecentFilesSection, keyOf(k));
             if (!moved.isEmpty())
@@ -49,7 +36,18 @@ void RebuildRecentMenus(Editor& editor)
     const UserStore store;
     if (store.value(RecentFilesSection, keyOf(1)).isEmpty())
         return;
-    editor.state.frame.setRecentFiles(storedRecentFiles(store, RecentLimit));
+    editor.state.frame.setRecentFiles(storedRecentFiles(store));
+}
+
+QStringList storedRecentFiles(const UserStore& store)
+{
+    QStringList files;
+    for (int number = 1; number <= RecentLimit; ++number) {
+        const QString file = store.value(RecentFilesSection, keyOf(number));
+        if (!file.isEmpty())
+            files << file;
+    }
+    return files;
 }
 
 QString recentFrameCaption(int i, const QString& path)

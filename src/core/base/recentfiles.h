@@ -6,6 +6,7 @@
 namespace qhtml {
 
 struct Editor;
+class UserStore;
 
 inline const QString RecentFilesSection = QStringLiteral("Recent Files");
 // How many recent files the menus list.
@@ -16,6 +17,9 @@ constexpr int RecentLimit = 9;
 void AddRecentFile(Editor& editor, const QString& path);
 // Shows the stored recent files in the menus; an empty list leaves the menus as they are.
 void RebuildRecentMenus(Editor& editor);
+// The files of "RecentFile1" to "RecentFile9" of a store, newest first; other keys of the section
+// are not the list's.
+QStringList storedRecentFiles(const UserStore& store);
 
 // The captions of the recent-file items (i from 0): "&1  path" in the main window's own menu,
 // "&1 path" in a document window's "&Recent Files" submenu.

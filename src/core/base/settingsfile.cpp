@@ -184,18 +184,11 @@ QString settingsFilePath(const ProgramState& state)
     return state.paths.ProgramFolder + SettingsFileName;
 }
 
-// Reads the file into the settings, value by value. True when every value and the end marker
-// were read; otherwise the values before the damage have been taken and the rest left alone.
+// Reads the file into the settings, as readSettingsLines does; false when it cannot be read.
 bool readSettingsFile(const DataFiles& files, const QString& path, AppSettings& settings)
 {
     const std::optional<QStringList> lines = files.read(path);
-    if (!lines)
-        return false;
-    LineReader reader(*lines);
-    visitSettingsLines(settings, reader);
-    QString endMarker;
-    reader.text(endMarker);
-    return !reader.damaged() && endMarker.startsWith(EndMarkerStart);
+    return lines && readSettingsLines(*lines, settings);
 }
 
 void rebuildSettings(ProgramState& state, Ui& ui)
@@ -224,6 +217,22 @@ void rebuildSettings(ProgramState& state, Ui& ui)
 
 } // namespace
 
+bool readSettingsLines(const QStringList& lines, AppSettings& settings)
+{
+    LineReader reader(lines);
+    visitSettingsLines(settings, reader);
+    QString endMarker;
+    reader.text(endMarker);
+    return !reader.damaged() && endMarker.startsWith(EndMarkerStart);
+}
+
+QStringList settingsLines(const AppSettings& settings)
+{
+    LineWriter writer;
+    visitSettingsLines(settings, writer);
+    return writer.lines << EndMarker;
+}
+
 void LoadSettings(ProgramState& state, Ui& ui)
 {
     LoadUrlList(state);
@@ -242,10 +251,7 @@ bool SaveSettings(ProgramState& state)
     AppSettings& s = state.settings;
     if (s.ProjectFile == NewProjectFile)
         s.ProjectFile = LastUsedProject;
-    LineWriter writer;
-    visitSettingsLines(s, writer);
-    writer.lines << EndMarker;
-    const bool saved = state.dataFiles.write(settingsFilePath(state), writer.lines);
+    const bool saved = state.dataFiles.write(settingsFilePath(state), settingsLines(s));
     writeUrlList(state);
     return saved;
 }

@@ -1,6 +1,7 @@
 #include "core/base/urllist.h"
 
 #include "core/base/programstate.h"
+#include "core/base/urllistlines.h"
 
 #include <QFileInfo>
 
@@ -11,29 +12,18 @@ namespace qhtml {
 namespace {
 
 const QString UrlListFileName = QStringLiteral("Elinks.dat");
-constexpr int LinesPerSlot = 2;
-constexpr int UrlListLineCount = (UrlListLast + 1) * LinesPerSlot;
 
 } // namespace
 
 void LoadUrlList(ProgramState& state)
 {
-    SavedUrlList& list = state.urls.saved;
-    const QStringList lines =
-        state.dataFiles.read(state.paths.ProgramFolder + UrlListFileName).value_or(QStringList());
-    const int read = std::min(int(lines.size()), UrlListLineCount);
-    for (int i = 0; i < read; ++i) {
-        SavedUrl& slot = list[i / LinesPerSlot];
-        (i % LinesPerSlot == 0 ? slot.Url : slot.Description) = lines.at(i);
-    }
+    readUrlLines(state.dataFiles.read(state.paths.ProgramFolder + UrlListFileName).value_or(QStringList()),
+                 state.urls.saved);
 }
 
 bool writeUrlList(ProgramState& state)
 {
-    QStringList lines;
-    for (const SavedUrl& slot : state.urls.saved)
-        lines << slot.Url << slot.Description;
-    return state.dataFiles.write(state.paths.ProgramFolder + UrlListFileName, lines);
+    return state.dataFiles.write(state.paths.ProgramFolder + UrlListFileName, urlListLines(state.urls.saved));
 }
 
 QStringList listedUrls(const SavedUrlList& list)

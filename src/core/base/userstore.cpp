@@ -23,7 +23,11 @@ QString sectionKey(const QString& section, const QString& key)
 
 } // namespace
 
-UserStore::UserStore() : m_settings(storeFile(), QSettings::IniFormat)
+UserStore::UserStore() : UserStore(storeFile())
+{
+}
+
+UserStore::UserStore(const QString& file) : m_settings(file, QSettings::IniFormat)
 {
 }
 

@@ -12,6 +12,8 @@ class UserStore
 {
 public:
     UserStore();
+    // A store kept in the given file.
+    explicit UserStore(const QString& file);
 
     // The text of a key; empty when the key was never written.
     QString value(const QString& section, const QString& key) const;

@@ -39,11 +39,7 @@ PageRefusal readTextBytes(const QString& path, QByteArray& bytes)
     // Reading stops at the first size refused, so a file whose size the file system does not
     // tell is measured too.
     bytes = file.read(OpenSizeLimit);
-    if (bytes.size() >= OpenSizeLimit)
-        return PageRefusal::TooLarge;
-    if (bytes.contains('\0'))
-        return PageRefusal::NotText;
-    return PageRefusal::None;
+    return textBytesRefusal(bytes);
 }
 
 PageFile readPage(const QString& path)
@@ -51,13 +47,29 @@ PageFile readPage(const QString& path)
     QByteArray bytes;
     if (const PageRefusal refusal = readTextBytes(path, bytes); refusal != PageRefusal::None)
         return refused(refusal);
+    return pageFromBytes(bytes);
+}
+
+} // namespace
+
+PageRefusal textBytesRefusal(const QByteArray& bytes)
+{
+    if (bytes.size() >= OpenSizeLimit)
+        return PageRefusal::TooLarge;
+    if (bytes.contains('\0'))
+        return PageRefusal::NotText;
+    return PageRefusal::None;
+}
+
+PageFile pageFromBytes(const QByteArray& bytes)
+{
+    if (const PageRefusal refusal = textBytesRefusal(bytes); refusal != PageRefusal::None)
+        return refused(refusal);
     DecodedText content = decodeText(bytes);
     if (content.text.size() > TextSpaceLimit)
         return refused(PageRefusal::BeyondTextSpace);
     return {std::move(content), PageRefusal::None};
 }
-
-} // namespace
 
 std::optional<QByteArray> ReadTextFileBytes(Ui& ui, const QString& path)
 {

@@ -29,6 +29,14 @@ struct PageFile
     bool taken() const { return refusal == PageRefusal::None; }
 };
 
+// Why the bytes of a text file are not taken in whole (the file ends where they end): 65001 bytes
+// or more, or a NUL byte; None when they are taken.
+PageRefusal textBytesRefusal(const QByteArray& bytes);
+
+// The page the bytes of a page file hold, or why it is refused: as textBytesRefusal, or more
+// characters than a pane holds.
+PageFile pageFromBytes(const QByteArray& bytes);
+
 // The bytes of a text file the editor takes in whole (a page, or a file imported into one), or
 // nothing with the reason shown: a file that cannot be read, has 65001 bytes or more, or holds a
 // NUL byte (it is not text).

@@ -60,7 +60,12 @@ std::optional<QString> readHomePageTemplate(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return decodeText(file.readAll()).text;
+    return homePageTemplateText(file.readAll());
+}
+
+QString homePageTemplateText(const QByteArray& bytes)
+{
+    return decodeText(bytes).text;
 }
 
 QString BuildHomePage(const QString& pageTemplate, const HomePageFields& f, const QString& now)

@@ -2,6 +2,7 @@
 
 #include "core/base/modaldialog.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -61,6 +62,8 @@ QStringList homePageTemplates(const QString& folder);
 
 // A template's text, read whole; nothing when it cannot be read.
 std::optional<QString> readHomePageTemplate(const QString& path);
+// The text of a template's bytes.
+QString homePageTemplateText(const QByteArray& bytes);
 
 // The page: the template with each placeholder ("@!TITLE!@", "@!TODAY!@", "@!HEADING!@",
 // "@!BACKGROUND!@", "@!PICTURE!@", "@!TEXT!@", "@!UPDATED!@", "@!EMAIL!@", "@!LINK1!@" to
