@@ -11,7 +11,7 @@ using namespace qhtml::fuzz;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     SavedUrlList list;
-    readUrlLines(dataLines(inputBytes(data, size)), list);
+    readUrlLines(dataFileLines(inputBytes(data, size)), list);
     const int free = firstFreeUrlSlot(list);
     require(free >= 0 && free <= UrlListLast, "the first free slot is a slot");
     listedUrls(list);

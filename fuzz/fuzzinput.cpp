@@ -39,7 +39,7 @@ bool hasLoneLineBreak(const QString& text)
 
 QStringList dataFileRoundTrip(const QStringList& lines)
 {
-    return dataLines(dataBytes(lines));
+    return dataFileLines(dataFileBytes(lines));
 }
 
 } // namespace qhtml::fuzz

@@ -10,7 +10,7 @@ using namespace qhtml::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const SchemesRead read = parseSchemeLines(dataLines(inputBytes(data, size)));
+    const SchemesRead read = parseSchemeLines(dataFileLines(inputBytes(data, size)));
     require(read.schemes.size() <= MaxStoredSchemes, "at most the stored schemes' limit is read");
     const SchemesRead again = parseSchemeLines(dataFileRoundTrip(schemeLines(read.schemes)));
     require(again.whole, "written schemes read back whole");

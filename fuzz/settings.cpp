@@ -12,7 +12,7 @@ using namespace qhtml::fuzz;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     AppSettings read;
-    if (!readSettingsLines(dataLines(inputBytes(data, size)), read))
+    if (!readSettingsLines(dataFileLines(inputBytes(data, size)), read))
         return 0;
     AppSettings again;
     require(readSettingsLines(dataFileRoundTrip(settingsLines(read)), again), "written settings read back whole");

@@ -33,10 +33,10 @@ std::optional<QStringList> readDataLines(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return dataLines(file.read(DataFileReadLimit + 1));
+    return dataFileLines(file.read(DataFileReadLimit + 1));
 }
 
-QStringList dataLines(QByteArray bytes)
+QStringList dataFileLines(QByteArray bytes)
 {
     if (bytes.size() > DataFileReadLimit)
         bytes.truncate(bytes.lastIndexOf('\n', DataFileReadLimit - 1) + 1);
@@ -51,7 +51,7 @@ QStringList dataLines(QByteArray bytes)
 
 bool writeDataLines(const QString& path, const QStringList& lines)
 {
-    const QByteArray bytes = dataBytes(lines);
+    const QByteArray bytes = dataFileBytes(lines);
     // A file that already holds exactly these bytes is left alone: nothing to sync to the disk.
     QFile existing(path);
     if (existing.size() == bytes.size() && existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
@@ -59,7 +59,7 @@ bool writeDataLines(const QString& path, const QStringList& lines)
     return WriteWholeFile(path, bytes).isEmpty();
 }
 
-QByteArray dataBytes(const QStringList& lines)
+QByteArray dataFileBytes(const QStringList& lines)
 {
     QString text;
     for (const QString& line : asWritten(lines))

@@ -11,10 +11,10 @@ namespace qhtml {
 // The lines the bytes of a data file hold, read as UTF-8 (Windows-1252 when the bytes are not
 // valid UTF-8); lone line feeds end lines too. Only the first few megabytes count, so a runaway
 // file cannot exhaust memory: a line cut short there is left out.
-QStringList dataLines(QByteArray bytes);
+QStringList dataFileLines(QByteArray bytes);
 
 // The bytes of a data file holding the lines. A line break inside a value would shift every later
 // line, so it is written as a blank.
-QByteArray dataBytes(const QStringList& lines);
+QByteArray dataFileBytes(const QStringList& lines);
 
 } // namespace qhtml
