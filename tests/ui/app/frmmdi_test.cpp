@@ -1,3 +1,4 @@
+#include "shippedtags.h"
 #include "ui/app/frmmdi.h"
 #include "core/app/appcommands.h"
 #include "core/app/startup.h"
@@ -41,7 +42,11 @@ namespace {
 class MainWindow : public ::testing::Test
 {
 protected:
-    MainWindow() { state.paths.ProgramFolder = home.programFolder(); }
+    MainWindow()
+    {
+        state.paths.ProgramFolder = home.programFolder();
+        installTagReference(home.programFolder());
+    }
 
     void start(const QString& file = QString())
     {
@@ -256,6 +261,7 @@ protected:
     MainWindowWithQtDialogs()
     {
         state.paths.ProgramFolder = home.programFolder();
+        installTagReference(home.programFolder());
         ui.setParentWindow(&window);
     }
 
