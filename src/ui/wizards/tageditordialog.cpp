@@ -55,6 +55,8 @@ TagEditorDialog::TagEditorDialog(Editor& editor, const QString& tag, QWidget* pa
     setTagText(text);
     connect(m_text, &QPlainTextEdit::textChanged, this, &TagEditorDialog::markDirty);
     showColour();
+    // A fixed border: the dialog keeps the size its parts need.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QString TagEditorDialog::tagText() const

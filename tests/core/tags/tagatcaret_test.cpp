@@ -23,8 +23,8 @@ TEST(TagAtCaret, FindsTheTagAroundTheCaret)
     const Case cases[] = {
         {QStringLiteral("a<|B>c"), TagSpan{1, 3}},
         {QStringLiteral("a<B|>c"), TagSpan{1, 3}},
-        {QStringLiteral("<IMG SR|C=\"a.gif\">"), TagSpan{0, 18}},
-        {QStringLiteral("<IMG\r\nSRC=a.gif |ALT=x>"), TagSpan{0, 23}},
+        {QStringLiteral("<IMG SR|C=\"a.gif\">"), TagSpan{0, 17}},
+        {QStringLiteral("<IMG\r\nSRC=a.gif |ALT=x>"), TagSpan{0, 22}},
         {QStringLiteral("a|<B>c"), std::nullopt},
         {QStringLiteral("a<B>|c"), std::nullopt},
         {QStringLiteral("<B>pl|ain</B>"), std::nullopt},
