@@ -14,6 +14,7 @@
 #include "core/documents/editingcommands.h"
 #include "core/managers/managercommands.h"
 #include "core/tags/tagcommands.h"
+#include "core/tags/tagreferenceeditor.h"
 #include "core/transforms/textimportcommands.h"
 #include "core/transforms/transformcommands.h"
 #include "core/wizards/wizardcommands.h"
@@ -45,6 +46,7 @@ CommandTable allCommands()
     AddEditingCommands(commands);
     AddColouringCommands(commands);
     AddTagCommands(commands);
+    AddTagReferenceCommands(commands);
     AddWizardCommands(commands);
     AddTransformCommands(commands);
     AddAnalysisCommands(commands);

@@ -22,6 +22,7 @@
 #include "core/documents/newpage.h"
 #include "core/documents/pagefile.h"
 #include "core/documents/undo.h"
+#include "core/tags/tagreference.h"
 #include "core/wizards/colourschemes.h"
 
 #include <QDir>
@@ -253,6 +254,7 @@ void RunStartup(Editor& editor, const QString& commandLineFile)
     DocumentWindow& window = createFirstWindow(editor);
     fillFirstWindow(editor, window, commandLineFile);
     applyStartupFallbacks(editor);
+    LoadTagReference(editor);
     showFirstWindow(editor, window);
     settleFirstWindow(editor, window);
 }

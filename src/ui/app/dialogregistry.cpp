@@ -4,6 +4,8 @@
 #include "core/analysis/quickview.h"
 #include "core/base/dialogtable.h"
 #include "core/base/urlmanagerdialog.h"
+#include "core/tags/tagatcaret.h"
+#include "core/tags/tagreferenceeditor.h"
 #include "core/transforms/sortlines.h"
 #include "core/wizards/anchors.h"
 #include "core/wizards/appletwizard.h"
@@ -27,6 +29,7 @@
 #include "ui/analysis/htmlcheckerdialog.h"
 #include "ui/analysis/pagestatsdialog.h"
 #include "ui/managers/urlmanagerdialog.h"
+#include "ui/tags/tagreferencedialog.h"
 #include "ui/transforms/sortlinesdialog.h"
 #include "ui/wizards/anchordialog.h"
 #include "ui/wizards/anchorlistdialog.h"
@@ -48,6 +51,7 @@
 #include "ui/wizards/ruledialog.h"
 #include "ui/wizards/sounddialog.h"
 #include "ui/wizards/tablewizarddialog.h"
+#include "ui/wizards/tageditordialog.h"
 #include "ui/wizards/urlwizarddialog.h"
 
 #include <QWidget>
@@ -86,6 +90,8 @@ void registerDialogs(DialogTable& dialogs, QWidget& parent)
         return runListDialog(editor, kind, items, over);
     });
     dialogs.set<Dialog::MarqueeWizard>([over](Editor& editor) { return runMarqueeDialog(editor, over); });
+    dialogs.set<Dialog::TagReferenceEditor>([over](Editor& editor) { runTagReferenceEditor(editor, over); });
+    dialogs.set<Dialog::TagEditor>([over](Editor& editor, const QString& tag) { return runTagEditor(editor, tag, over); });
 }
 
 } // namespace qhtml

@@ -11,6 +11,7 @@
 #include "core/documents/documentwindows.h"
 #include "core/documents/filebuttons.h"
 #include "core/tags/paletteplacement.h"
+#include "core/tags/tagatcaret.h"
 #include "ui/app/dialogregistry.h"
 #include "ui/app/mainmenus.h"
 #include "ui/app/statusbarpanels.h"
@@ -178,6 +179,7 @@ std::unique_ptr<DocumentView> frmMDI::createDocumentView(int slot)
     subWindow->resize(m_mdiArea->size().expandedTo(MinimumDocumentArea) * 3 / 4);
     connect(notePad, &frmNotePad::paneFocused, this, [this](int focused) { PaneGotFocus(m_editor, focused); });
     connect(notePad, &frmNotePad::mouseOverPane, this, [this](int under) { PaneMouseMoved(m_editor, under); });
+    connect(notePad, &frmNotePad::paneDoubleClicked, this, [this] { PaneDoubleClicked(m_editor); });
     return std::make_unique<NotePadView>(subWindow, notePad);
 }
 

@@ -21,6 +21,15 @@ frmNotePad::frmNotePad(int slot, QWidget* parent)
     m_widget->keyFilter = [this](QChar typed) { return visiblePane().keyPress(typed); };
     connect(m_widget, &PaneWidget::focusGained, this, [this] { Q_EMIT paneFocused(m_slot); });
     connect(m_widget, &PaneWidget::mouseMoved, this, [this] { Q_EMIT mouseOverPane(m_slot); });
+    // What the double-click opens runs after the click's own events; the pointer is the I-beam again
+    // afterwards, whatever the dialogs left.
+    connect(
+        m_widget, &PaneWidget::doubleClicked, this,
+        [this] {
+            Q_EMIT paneDoubleClicked(m_slot);
+            m_widget->viewport()->setCursor(Qt::IBeamCursor);
+        },
+        Qt::QueuedConnection);
 }
 
 frmNotePad::~frmNotePad() = default;

@@ -27,6 +27,8 @@ public:
 Q_SIGNALS:
     void paneFocused(int slot);
     void mouseOverPane(int slot);
+    // A double-click in the pane, once the control has finished with it.
+    void paneDoubleClicked(int slot);
 
 private:
     int m_slot;

@@ -91,6 +91,13 @@ void PaneWidget::mouseMoveEvent(QMouseEvent* event)
     Q_EMIT mouseMoved();
 }
 
+void PaneWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTextEdit::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT doubleClicked();
+}
+
 void PaneWidget::contextMenuEvent(QContextMenuEvent* event)
 {
     event->accept();

@@ -60,7 +60,10 @@ void PaletteEntryLabel::mousePressEvent(QMouseEvent* event)
 
 void PaletteEntryLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    const bool inside = rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && !m_swatch)
+        paintAs(inside ? m_settings.MenuSelectedColour : m_settings.MenuBackColour, true);
+    if (event->button() == Qt::LeftButton && inside)
         Q_EMIT activated();
     event->accept();
 }

@@ -1,5 +1,6 @@
 #include "ui/wizards/colourbars.h"
 
+#include "core/base/ui.h"
 #include "ui/base/plainlabel.h"
 
 #include <QGridLayout>
@@ -35,6 +36,22 @@ ColourBars::ColourBars(QWidget* parent) : QWidget(parent), m_grid(new QGridLayou
 ColourComponentValues ColourBars::values() const
 {
     return {m_red->value(), m_green->value(), m_blue->value()};
+}
+
+ColourNumber ColourBars::colour() const
+{
+    return colourNumber(m_red->value(), m_green->value(), m_blue->value());
+}
+
+QString ColourBars::code() const
+{
+    return ColourCode(colour());
+}
+
+void ColourBars::chooseColour(Ui& ui)
+{
+    if (const std::optional<ColourNumber> chosen = ui.pickColour(colour()))
+        setValues(ColourComponents(*chosen));
 }
 
 void ColourBars::setValues(const ColourComponentValues& values)

@@ -64,23 +64,18 @@ ColourCodeDialog::ColourCodeDialog(Editor& editor, QWidget* parent)
 
 QString ColourCodeDialog::code() const
 {
-    const ColourComponentValues values = m_bars->values();
-    return ColourCode(values.red, values.green, values.blue);
+    return m_bars->code();
 }
 
 void ColourCodeDialog::showColour()
 {
-    const ColourComponentValues values = m_bars->values();
-    m_sample->setColour(colourNumber(values.red, values.green, values.blue));
+    m_sample->setColour(m_bars->colour());
     m_code->setText(code());
 }
 
 void ColourCodeDialog::chooseColour()
 {
-    const std::optional<ColourNumber> chosen = editor().ui.pickColour(m_sample->colour());
-    if (!chosen)
-        return;
-    m_bars->setValues(ColourComponents(*chosen));
+    m_bars->chooseColour(editor().ui);
 }
 
 DialogResult runColourCodeDialog(Editor& editor, QWidget* parent)

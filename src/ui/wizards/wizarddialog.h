@@ -65,9 +65,10 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Cancel: after a change, closes only when the person answers Yes to the wizard's question.
+    void cancel();
 
 private:
-    void cancel();
 
     Editor& m_editor;
     QBoxLayout* m_fields;

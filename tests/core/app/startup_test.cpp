@@ -1,3 +1,4 @@
+#include "shippedtags.h"
 #include "core/base/buttonkeys.h"
 #include "core/base/homepage.h"
 #include "core/base/settingsfile.h"
@@ -30,6 +31,8 @@ void startUp(Editor& editor, const QString& commandLineFile)
 class Startup : public ::testing::Test
 {
 protected:
+    Startup() { installTagReference(t.home.programFolder()); }
+
     DocumentWindow& firstWindow() { return *t.state.documents.window(1); }
     void writeTemplate(const QByteArray& text) { TestHome::write(t.home.programFolder() + "standard.tpl", text); }
 
@@ -158,8 +161,10 @@ struct SecondRun
 TEST_F(Startup, AFirstStartInAnEmptyFolderSetsItUpWithoutAMessage)
 {
     const QString folder = t.home.programFolder();
+    QFile::remove(folder + QStringLiteral("tags.dat"));
+    const QByteArray noTags = "0\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
     t.state.paths.ShippedDataFolder = t.home.path(QStringLiteral("shipped"));
-    TestHome::write(t.home.path(QStringLiteral("shipped/tags.dat")), "tags");
+    TestHome::write(t.home.path(QStringLiteral("shipped/tags.dat")), noTags);
     TestHome::write(t.home.path(QStringLiteral("shipped/help/index.htm")), "help");
     t.state.preview.PreviewCounter = QStringLiteral("10042");
     startUp(t.editor, QString());
@@ -171,7 +176,7 @@ TEST_F(Startup, AFirstStartInAnEmptyFolderSetsItUpWithoutAMessage)
     EXPECT_EQ(TestHome::read(folder + QStringLiteral("Elinks.dat")).count("\r\n"), 102);
     EXPECT_TRUE(QFileInfo(folder + QStringLiteral("work")).isDir());
     EXPECT_TRUE(QFileInfo(folder + QStringLiteral("projects")).isDir());
-    EXPECT_EQ(TestHome::read(folder + QStringLiteral("tags.dat")), QByteArray("tags"));
+    EXPECT_EQ(TestHome::read(folder + QStringLiteral("tags.dat")), noTags);
     EXPECT_EQ(TestHome::read(folder + QStringLiteral("help/index.htm")), QByteArray("help"));
     EXPECT_EQ(t.state.settings.HomeWizardsFolder, folder);
     EXPECT_EQ(t.state.preview.PreviewCounter, QStringLiteral("10000"));
@@ -198,6 +203,25 @@ TEST_F(Startup, AFirstStartWritesItsFilesOnlyOnceTheWindowIsShown)
     EXPECT_EQ(TestHome::read(folder + QStringLiteral("Elinks.dat")).count("\r\n"), 102);
     EXPECT_EQ(storedVersion(), ThisVersion);
     EXPECT_TRUE(t.ui.messages.isEmpty());
+}
+
+TEST_F(Startup, ReadsTheTagReference)
+{
+    startUp(t.editor, QString());
+    EXPECT_GE(t.state.tagTables.reference.tags.size(), 120);
+    EXPECT_TRUE(t.ui.messages.isEmpty());
+}
+
+TEST_F(Startup, AMissingTagReferenceIsSaidAndWrittenOnceTheWindowIsShown)
+{
+    const QString tags = t.home.programFolder() + QStringLiteral("tags.dat");
+    QFile::remove(tags);
+    RunStartup(t.editor, QString());
+    EXPECT_EQ(t.ui.messages, QList<Message>{(Message{QStringLiteral("No Tags in memory"), QStringLiteral("Tag File Not Found"),
+                                                     MessageIcon::None, MessageButtons::Ok})});
+    EXPECT_FALSE(QFile::exists(tags));
+    FinishStartup(t.editor);
+    EXPECT_EQ(TestHome::read(tags), QByteArray("0\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
 }
 
 TEST_F(Startup, EndingBeforeTheWindowShowsStillWritesWhatTheStartHeld)

@@ -1,3 +1,4 @@
+#include "shippedtags.h"
 #include "core/app/startup.h"
 #include "core/base/recentfiles.h"
 #include "core/documents/documentcontroller.h"
@@ -106,6 +107,7 @@ TEST(PageFile, EveryReaderRefusesTheSameFilesWithTheSameMessages)
         for (const BadPage& bad : BadPages) {
             SCOPED_TRACE(std::string(reader.name) + ", " + bad.name);
             TestEditor t;
+            installTagReference(t.home.programFolder());
             const QString path = reader.place(t);
             TestHome::write(path, bad.bytes);
             reader.read(t, path);

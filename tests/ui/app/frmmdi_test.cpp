@@ -1,3 +1,4 @@
+#include "shippedtags.h"
 #include "ui/app/frmmdi.h"
 #include "core/app/appcommands.h"
 #include "core/app/startup.h"
@@ -10,6 +11,7 @@
 #include "core/documents/documentcontroller.h"
 #include "core/documents/opendocument.h"
 #include "core/documents/savedocument.h"
+#include "core/tags/tagatcaret.h"
 #include "dialogdriver.h"
 #include "scriptedui.h"
 #include "testhome.h"
@@ -40,7 +42,11 @@ namespace {
 class MainWindow : public ::testing::Test
 {
 protected:
-    MainWindow() { state.paths.ProgramFolder = home.programFolder(); }
+    MainWindow()
+    {
+        state.paths.ProgramFolder = home.programFolder();
+        installTagReference(home.programFolder());
+    }
 
     void start(const QString& file = QString())
     {
@@ -205,6 +211,32 @@ TEST_F(MainWindow, TheToolbarsPasteWithAnEmptyClipboardChangesNothing)
     EXPECT_FALSE(state.documents.slot(1).changed);
 }
 
+// A double-click on a tag's name opens the Tag Editor on the whole tag; the pointer stays the I-beam.
+TEST_F(MainWindow, DoubleClickingATagOpensTheTagEditorOnIt)
+{
+    start();
+    QStringList shown;
+    ui.dialogs.set<Dialog::TagEditor>([&shown](Editor&, const QString& tag) {
+        shown << tag;
+        return std::optional<QString>(QStringLiteral("<I>"));
+    });
+    ActivePane(window.editor())->setText(QStringLiteral("ab <B> cd"));
+    PaneWidget& widget = activeWidget();
+    QTextCursor onName = widget.textCursor();
+    onName.setPosition(4);
+    const QPoint name = widget.cursorRect(onName).center() + QPoint(2, 0);
+    QTest::mouseDClick(widget.viewport(), Qt::LeftButton, Qt::NoModifier, name);
+    QApplication::processEvents();
+    EXPECT_EQ(shown, QStringList{QStringLiteral("<B>")});
+    EXPECT_EQ(ActivePane(window.editor())->text(), QStringLiteral("ab <I> cd"));
+    EXPECT_EQ(widget.textCursor().selectedText(), QStringLiteral("<I>"));
+    EXPECT_EQ(widget.viewport()->cursor().shape(), Qt::IBeamCursor);
+
+    QTest::mouseDClick(widget.viewport(), Qt::LeftButton, Qt::NoModifier, widget.cursorRect(widget.textCursor()).center() + QPoint(30, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(shown.size(), 1);
+}
+
 // Characters the text control takes for its own breaks, a second byte order mark and the like
 // come back as they were read.
 TEST_F(MainWindow, AnOpenedAndSavedPageGivesBackEveryByte)
@@ -229,6 +261,7 @@ protected:
     MainWindowWithQtDialogs()
     {
         state.paths.ProgramFolder = home.programFolder();
+        installTagReference(home.programFolder());
         ui.setParentWindow(&window);
     }
 

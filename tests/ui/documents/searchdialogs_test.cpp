@@ -1,3 +1,4 @@
+#include "shippedtags.h"
 #include "core/app/appcommands.h"
 #include "core/app/startup.h"
 #include "core/base/activepane.h"
@@ -36,6 +37,7 @@ protected:
     SearchDialogs()
     {
         state.paths.ProgramFolder = home.programFolder();
+        installTagReference(home.programFolder());
         registerToolWindows(window);
         RunStartup(window.editor(), QString());
         QApplication::processEvents();
