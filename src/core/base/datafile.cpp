@@ -35,6 +35,11 @@ std::optional<QStringList> readDataLines(const QString& path)
     QByteArray bytes = file.read(DataFileReadLimit + 1);
     if (bytes.size() > DataFileReadLimit)
         bytes.truncate(bytes.lastIndexOf('\n', DataFileReadLimit - 1) + 1);
+    return dataLinesFromBytes(bytes);
+}
+
+QStringList dataLinesFromBytes(const QByteArray& bytes)
+{
     const QString text = decodeText(bytes).text;
     if (text.isEmpty())
         return QStringList();
@@ -44,12 +49,17 @@ std::optional<QStringList> readDataLines(const QString& path)
     return lines;
 }
 
-bool writeDataLines(const QString& path, const QStringList& lines)
+QByteArray dataFileBytes(const QStringList& lines)
 {
     QString text;
     for (const QString& line : asWritten(lines))
         text += line + LineEnd;
-    const QByteArray bytes = *encodeText(text, TextEncoding::Utf8, LineEndStyle::CrLf);
+    return *encodeText(text, TextEncoding::Utf8, LineEndStyle::CrLf);
+}
+
+bool writeDataLines(const QString& path, const QStringList& lines)
+{
+    const QByteArray bytes = dataFileBytes(lines);
     // A file that already holds exactly these bytes is left alone: nothing to sync to the disk.
     QFile existing(path);
     if (existing.size() == bytes.size() && existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)

@@ -16,6 +16,11 @@ namespace qhtml {
 // memory: a line cut short there is left out. Nothing when the file cannot be opened.
 std::optional<QStringList> readDataLines(const QString& path);
 
+// The lines of a data file's bytes, as readDataLines reads them (without its size limit).
+QStringList dataLinesFromBytes(const QByteArray& bytes);
+// The bytes writeDataLines writes for the lines.
+QByteArray dataFileBytes(const QStringList& lines);
+
 // Replaces the file with the lines, each followed by CR LF. A line break inside a value would
 // shift every later line, so it is written as a blank. The previous file stays whole unless the
 // new one was written completely; false when it was not.

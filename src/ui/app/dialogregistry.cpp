@@ -4,6 +4,7 @@
 #include "core/analysis/quickview.h"
 #include "core/base/dialogtable.h"
 #include "core/base/urlmanagerdialog.h"
+#include "core/tags/customtags.h"
 #include "core/transforms/sortlines.h"
 #include "core/wizards/anchors.h"
 #include "core/wizards/appletwizard.h"
@@ -27,6 +28,8 @@
 #include "ui/analysis/htmlcheckerdialog.h"
 #include "ui/analysis/pagestatsdialog.h"
 #include "ui/managers/urlmanagerdialog.h"
+#include "ui/tags/addcustomtagdialog.h"
+#include "ui/tags/customtagsdialog.h"
 #include "ui/transforms/sortlinesdialog.h"
 #include "ui/wizards/anchordialog.h"
 #include "ui/wizards/anchorlistdialog.h"
@@ -86,6 +89,9 @@ void registerDialogs(DialogTable& dialogs, QWidget& parent)
         return runListDialog(editor, kind, items, over);
     });
     dialogs.set<Dialog::MarqueeWizard>([over](Editor& editor) { return runMarqueeDialog(editor, over); });
+    dialogs.set<Dialog::CustomTags>([over](Editor& editor) { runCustomTagsDialog(editor, over); });
+    dialogs.set<Dialog::AddCustomTag>(
+        [over](Editor& editor, const CustomTag& fields) { return runAddCustomTagDialog(editor, fields, over); });
 }
 
 } // namespace qhtml
