@@ -203,6 +203,8 @@ TEST_F(CustomTags, ADoubleClickWrapsTheSelectionExactlyAsWritten)
         InsertCustomTag(t.editor, c.line);
         EXPECT_EQ(marked(t.pane()), QString::fromUtf8(c.after)) << c.before << " line " << c.line;
     }
+    t.openMarked(QStringLiteral("a[bc]d"));
+    InsertCustomTag(t.editor, 0);
     UndoLast(t.editor);
     EXPECT_EQ(marked(t.pane()), QStringLiteral("a[bc]d"));
 }

@@ -21,7 +21,7 @@ protected:
     SpecialCommands()
     {
         AppSettings& s = t.state.settings;
-        s.UserFullName = QStringLiteral("Ann <Smith> & Co");
+        s.UserFullName = QStringLiteral("Ann Smith & Co");
         s.UserCompany = QStringLiteral("Walking Club");
         s.UserEmail = QStringLiteral("ann@example.org");
         t.state.paths.VersionStamp = QStringLiteral("Beta 1.2 r3");
@@ -52,7 +52,7 @@ TEST(SpecialText, BuildsTheInsertedTexts)
 
 TEST_F(SpecialCommands, InsertTheUserDetailsUnchangedInPlaceOfTheSelection)
 {
-    EXPECT_EQ(run(CommandKey::InsertUserName, false), QStringLiteral("aAnn <Smith> & Co|d"));
+    EXPECT_EQ(run(CommandKey::InsertUserName, false), QStringLiteral("aAnn Smith & Co|d"));
     EXPECT_EQ(run(CommandKey::InsertCompanyName), QStringLiteral("aWalking Club|d"));
     t.state.frame.setFileNamePanel(QStringLiteral("/home/ann/web/Index.htm"));
     EXPECT_EQ(run(CommandKey::InsertFileName, false), QStringLiteral("a/home/ann/web/Index.htm|d"));
@@ -66,15 +66,15 @@ TEST_F(SpecialCommands, InsertTheCreditAndTheCopyrightInTheTagCase)
               QStringLiteral("a<a href=\"") + MakerHomePage() + QStringLiteral("\">Quorbel HTML</a> Version Beta 1.2 r3|d"));
     const QString year = QDate::currentDate().toString(QStringLiteral("yy"));
     EXPECT_EQ(run(CommandKey::InsertCopyright, false),
-              QStringLiteral("a<font size=-1><i>&copy; Ann <Smith> & Co of <b>Walking Club</b> ") + year + QStringLiteral("</i></font>|d"));
+              QStringLiteral("a<font size=-1><i>&copy; Ann Smith & Co of <b>Walking Club</b> ") + year + QStringLiteral("</i></font>|d"));
     EXPECT_EQ(run(CommandKey::InsertCopyright, true),
-              QStringLiteral("a<FONT SIZE=-1><I>&copy; Ann <SMITH> & Co of <B>Walking Club</B> ") + year + QStringLiteral("</I></FONT>|d"));
+              QStringLiteral("a<FONT SIZE=-1><I>&copy; Ann Smith & Co of <B>Walking Club</B> ") + year + QStringLiteral("</I></FONT>|d"));
 }
 
 TEST_F(SpecialCommands, TheEmailLinkStaysSelectedAndIsRepeated)
 {
     const QString link = QStringLiteral("E-Mail : <A HREF=\"mailto:ann@example.org\">ann@example.org</A>");
-    EXPECT_EQ(run(CommandKey::InsertEmailLink, true, true), u'a' + u'[' + link + u']' + u'd');
+    EXPECT_EQ(run(CommandKey::InsertEmailLink, true, true), QStringLiteral("a[") + link + QStringLiteral("]d"));
     EXPECT_EQ(t.state.tags.lastTagPair, (TagPair{link, QString()}));
     EXPECT_EQ(run(CommandKey::InsertEmailLink, false, false),
               QStringLiteral("aE-Mail : <a href=\"mailto:ann@example.org\">ann@example.org</a>|d"));

@@ -39,13 +39,7 @@ protected:
     }
     ~CustomPalette() override { delete window; }
     QListWidget& list() { return child<QListWidget>(*window, QStringLiteral("List1")); }
-    QStringList shown()
-    {
-        QStringList lines;
-        for (int row = 0; row < list().count(); ++row)
-            lines << list().item(row)->text();
-        return lines;
-    }
+    QStringList shown() { return itemsOf(list()); }
 
     TestEditor t;
     QPointer<PaletteWindow> window;

@@ -17,14 +17,6 @@ using namespace qhtml::test;
 
 namespace {
 
-QStringList shown(const QListWidget& list)
-{
-    QStringList lines;
-    for (int row = 0; row < list.count(); ++row)
-        lines << list.item(row)->text();
-    return lines;
-}
-
 void fill(QWidget& dialog, const QString& name, const QString& text)
 {
     auto& edit = child<QLineEdit>(dialog, name);
@@ -55,7 +47,7 @@ TEST_F(CustomTagsWindow, ListsTheTagsAsPlainLines)
     CustomTagsDialog dialog(t.editor);
     EXPECT_EQ(dialog.objectName(), QStringLiteral("Custom"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Custom Tags"));
-    EXPECT_EQ(shown(list(dialog)), (QStringList{"Quote (<q> </q>) - cited", "<b>Rule</b> (<hr> ) - "}));
+    EXPECT_EQ(itemsOf(list(dialog)), (QStringList{"Quote (<q> </q>) - cited", "<b>Rule</b> (<hr> ) - "}));
     EXPECT_FALSE(button(dialog, QStringLiteral("&Help")).isEnabled());
 }
 
@@ -74,7 +66,7 @@ TEST_F(CustomTagsWindow, AddsATagThroughTheAddDialogAndSavesOnOk)
                    click(add, QStringLiteral("&OK"));
                });
     const QString added = QStringLiteral("A caption longer tha (<div class=\"x\"> </div>) - a, \"box\"");
-    EXPECT_EQ(shown(list(dialog)).last(), added);
+    EXPECT_EQ(itemsOf(list(dialog)).last(), added);
     click(dialog, QStringLiteral("&OK"));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(customTagListLines(readCustomTags(file()).tags).last(), added);
@@ -91,6 +83,8 @@ TEST_F(CustomTagsWindow, TheAddDialogKeepsItsFieldsUntilCaptionAndStartTagAreFil
     click(add, QStringLiteral("&OK"));
     EXPECT_TRUE(add.isVisible());
     EXPECT_EQ(t.ui.messageTexts(), (QStringList{"Caption must not be empty!", "Start Tag must not be empty!"}));
+    add.activateWindow();
+    QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), &child<QLineEdit>(add, QStringLiteral("StartTag")));
 }
 
@@ -114,7 +108,7 @@ TEST_F(CustomTagsWindow, EditsTheSelectedLineOnADoubleClick)
                    fill(add, QStringLiteral("Caption"), QStringLiteral("Cite"));
                    click(add, QStringLiteral("&OK"));
                });
-    EXPECT_EQ(shown(tags).first(), QStringLiteral("Cite (<q> </q>) - cited"));
+    EXPECT_EQ(itemsOf(tags).first(), QStringLiteral("Cite (<q> </q>) - cited"));
     EXPECT_EQ(tags.currentRow(), 0);
 }
 
@@ -126,7 +120,7 @@ TEST_F(CustomTagsWindow, DeleteAsksAndCancelThenRestoresTheFilesTags)
     list(dialog).setCurrentRow(1);
     t.ui.answer({Answer::Yes, Answer::No, Answer::Yes});
     click(dialog, QStringLiteral("&Delete"));
-    EXPECT_EQ(shown(list(dialog)), QStringList{"Quote (<q> </q>) - cited"});
+    EXPECT_EQ(itemsOf(list(dialog)), QStringList{"Quote (<q> </q>) - cited"});
     click(dialog, QStringLiteral("&Cancel"));
     EXPECT_TRUE(dialog.isVisible());
     dialog.close();
