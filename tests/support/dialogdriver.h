@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QListWidget>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -24,6 +25,15 @@ Widget& child(const QWidget& parent, const QString& name)
     if (!found)
         throw std::runtime_error("no control " + name.toStdString());
     return *found;
+}
+
+// The lines of a list, top to bottom.
+inline QStringList itemsOf(const QListWidget& list)
+{
+    QStringList items;
+    for (int row = 0; row < list.count(); ++row)
+        items << list.item(row)->text();
+    return items;
 }
 
 // A button of a dialog by its text, "&OK" or "&Cancel".

@@ -2,6 +2,7 @@
 
 #include "core/analysis/analysiscommands.h"
 #include "core/analysis/previewcommands.h"
+#include "core/app/popupmenu.h"
 #include "core/app/statuspanels.h"
 #include "core/base/commandkeys.h"
 #include "core/base/commandtable.h"
@@ -13,6 +14,7 @@
 #include "core/documents/documentcommands.h"
 #include "core/documents/editingcommands.h"
 #include "core/managers/managercommands.h"
+#include "core/tags/specialcommands.h"
 #include "core/tags/tagcommands.h"
 #include "core/tags/tagreferenceeditor.h"
 #include "core/transforms/textimportcommands.h"
@@ -53,6 +55,8 @@ CommandTable allCommands()
     AddManagerCommands(commands);
     AddImportCommands(commands);
     AddPreviewCommands(commands);
+    AddSpecialCommands(commands);
+    AddPopupCommands(commands);
     AddAppCommands(commands);
     return commands;
 }

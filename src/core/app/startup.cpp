@@ -23,6 +23,7 @@
 #include "core/documents/pagefile.h"
 #include "core/documents/undo.h"
 #include "core/tags/tagreference.h"
+#include "core/tags/customtagsfile.h"
 #include "core/wizards/colourschemes.h"
 
 #include <QDir>
@@ -250,6 +251,7 @@ void RunStartup(Editor& editor, const QString& commandLineFile)
         state.dataFiles.hold();
     loadSettingsOverDefaults(editor);
     placeMainWindow(editor);
+    LoadCustomTags(state);
     placeBars(editor);
     DocumentWindow& window = createFirstWindow(editor);
     fillFirstWindow(editor, window, commandLineFile);

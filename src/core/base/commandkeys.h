@@ -56,6 +56,14 @@ inline const QString HypertextAnchor = QStringLiteral("hypancor");
 inline const QString InsertTextFile = QStringLiteral("texfil");
 inline const QString BackgroundSound = QStringLiteral("bgsnd");
 inline const QString EmbeddedDocument = QStringLiteral("embdoc");
+// Insert, "&Special"
+inline const QString InsertTimeDate = QStringLiteral("timedate");
+inline const QString InsertVersionCredit = QStringLiteral("qhtmlver");
+inline const QString InsertFileName = QStringLiteral("curfilename");
+inline const QString InsertUserName = QStringLiteral("username");
+inline const QString InsertCompanyName = QStringLiteral("compname");
+inline const QString InsertCopyright = QStringLiteral("copyright");
+inline const QString InsertEmailLink = QStringLiteral("emaillink");
 // Wizards
 inline const QString DocumentWizard = QStringLiteral("docwiz");
 inline const QString HomePageWizard = QStringLiteral("homewiz");
@@ -88,6 +96,9 @@ inline const QString AddCarriageReturns = QStringLiteral("acr");
 inline const QString AddLineBreaks = QStringLiteral("albal");
 inline const QString ConvertBackslashes = QStringLiteral("cnvrtty");
 // Tools, "&Special Text"
+inline const QString SpecialBold = QStringLiteral("bldf");
+inline const QString SpecialItalics = QStringLiteral("italdf");
+inline const QString SpecialUnderline = QStringLiteral("Under");
 inline const QString BigFirstLetter = QStringLiteral("bfl");
 inline const QString AllBigFirstLetter = QStringLiteral("abfl");
 inline const QString WaveLetters = QStringLiteral("wave");
@@ -95,6 +106,7 @@ inline const QString BlinkingText = QStringLiteral("blnk");
 // Tools, "&Current Line"
 inline const QString DeleteCurrentLine = QStringLiteral("toolsdeletecurrentline");
 // Tools
+inline const QString CustomTags = QStringLiteral("custtags");
 inline const QString UrlManager = QStringLiteral("urlmng");
 // Opened from the options dialog
 inline const QString EditSystemTags = QStringLiteral("editsystags");
@@ -119,6 +131,19 @@ inline const QString PopupStripHtml = QStringLiteral("popstriphtml");
 inline const QString PopupSort = QStringLiteral("popsort");
 inline const QString PopupAddLineBreaks = QStringLiteral("popaddlinebreaks");
 inline const QString PopupConvertBackslashes = QStringLiteral("popconvertslashes");
+// The pane's pop-up menu: its own items, or its captions for the commands of other menus
+inline const QString PopupLink = QStringLiteral("poplink");
+inline const QString PopupImage = QStringLiteral("popimage");
+inline const QString PopupCut = QStringLiteral("popcut");
+inline const QString PopupDelete = QStringLiteral("popdelete");
+inline const QString PopupFontWizard = QStringLiteral("popfontwiz");
+inline const QString PopupCentre = QStringLiteral("popcentre");
+inline const QString PopupBold = QStringLiteral("popbold");
+inline const QString PopupItalics = QStringLiteral("popitalics");
+inline const QString PopupPreformatted = QStringLiteral("poppre");
+inline const QString PopupLineBreak = QStringLiteral("popbr");
+inline const QString PopupParagraph = QStringLiteral("poppara");
+inline const QString PopupSelectAll = QStringLiteral("popselectall");
 } // namespace CommandKey
 
 } // namespace qhtml

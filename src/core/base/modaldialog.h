@@ -11,6 +11,9 @@ namespace qhtml {
 
 struct Editor;
 
+// The caption of the questions before a dialog's changes are dropped or an entry deleted.
+inline const QString CancelQuestionCaption = QStringLiteral("Are you sure ?");
+
 // Hides the extras tag bar while a modal dialog is open, and shows it again; only while it is open.
 void ExtrasBarForModal(Editor& editor, bool show);
 

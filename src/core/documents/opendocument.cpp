@@ -102,9 +102,20 @@ bool OpenFile(Editor& editor, const QString& path)
 
 bool OpenCommand(Editor& editor)
 {
-    ProgramState& state = editor.state;
     const QString path = editor.ui.openFileDialog(
-        {QStringLiteral("Open Web Document"), state.settings.HtmlFolder, QString(), WebDocumentFilter});
+        {QStringLiteral("Open Web Document"), editor.state.settings.HtmlFolder, QString(), WebDocumentFilter});
+    return OpenChosenFile(editor, path);
+}
+
+void OpenDroppedFiles(Editor& editor, const QStringList& paths)
+{
+    for (const QString& path : paths)
+        OpenChosenFile(editor, path);
+}
+
+bool OpenChosenFile(Editor& editor, const QString& path)
+{
+    ProgramState& state = editor.state;
     Opening opening = Opening::NotOpened;
     if (!path.isEmpty()) {
         // A file too large to open does not join the recent files; one that could not be read does.

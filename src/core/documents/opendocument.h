@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace qhtml {
 
@@ -16,6 +17,12 @@ bool OpenFile(Editor& editor, const QString& path);
 // "&Open": the open dialog, then OpenFile for the chosen file, which joins the recent files
 // unless it was too large. True when a new window opened.
 bool OpenCommand(Editor& editor);
+
+// What "&Open" does with the file chosen in its dialog (nothing chosen: an empty path).
+bool OpenChosenFile(Editor& editor, const QString& path);
+
+// Files dropped from the desktop's file manager: each opens as "&Open" opens a chosen file.
+void OpenDroppedFiles(Editor& editor, const QStringList& paths);
 
 // Offers to make folder the HTML folder (asking unless AutosaveHomeFolder is on).
 void FollowHtmlFolder(Editor& editor, const QString& folder);

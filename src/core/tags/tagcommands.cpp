@@ -7,8 +7,6 @@
 
 namespace qhtml {
 
-namespace {
-
 CommandRun wrapping(const QString& name)
 {
     return [name](Editor& editor) {
@@ -16,6 +14,8 @@ CommandRun wrapping(const QString& name)
         return CommandEnd::Finished;
     };
 }
+
+namespace {
 
 CommandEnd comment(Editor& editor)
 {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "core/base/commandtable.h"
+
+#include <QString>
+
 namespace qhtml {
 
-class CommandTable;
+// A command that wraps the selection in the named element (WrapSelectionInTag).
+CommandRun wrapping(const QString& name);
 
 // Registers the tag commands of the toolbar: repeat, comment, line break, bold, italics,
 // paragraph, center and delete.

@@ -11,6 +11,16 @@ namespace qhtml {
 
 namespace {
 
+// With KeepSelectedText, selects the l characters that were selected at s before k characters went
+// in front of them.
+void selectAgain(const Editor& editor, EditPane& pane, int s, int l, int k)
+{
+    if (editor.state.settings.KeepSelectedText) {
+        pane.setSelStart(s + k);
+        pane.setSelLength(l);
+    }
+}
+
 // Puts start + selection + end in place of the selection. With k >= 0 the caret then stands k
 // characters into the new text past the old selection (before the end text), or the old
 // selection is selected again with KeepSelectedText.
@@ -22,10 +32,7 @@ void wrap(Editor& editor, EditPane& pane, const QString& start, const QString& e
     if (k < 0)
         return;
     pane.setSelStart(s + l + k);
-    if (editor.state.settings.KeepSelectedText) {
-        pane.setSelStart(s + k);
-        pane.setSelLength(l);
-    }
+    selectAgain(editor, pane, s, l, k);
 }
 
 QString foldName(const Editor& editor, const QString& name)
@@ -86,6 +93,17 @@ void WrapSelectionAt(Editor& editor, int k)
         return;
     ApplyTagCase(editor);
     wrap(editor, *pane, editor.state.tags.tagPair.StartTag, editor.state.tags.tagPair.EndTag, k);
+}
+
+void WrapSelectionWith(Editor& editor, const TagPair& pair)
+{
+    EditPane* pane = ActivePane(editor);
+    if (!pane)
+        return;
+    const int s = pane->selStart();
+    const int l = pane->selLength();
+    pane->setSelText(pair.StartTag + pane->selText() + pair.EndTag);
+    selectAgain(editor, *pane, s, l, int(pair.StartTag.size()));
 }
 
 void CentreSelection(Editor& editor)

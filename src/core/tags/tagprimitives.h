@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/base/tagstate.h"
+
 #include <QString>
 
 namespace qhtml {
@@ -21,6 +23,9 @@ void WrapSelection(Editor& editor);
 // As WrapSelection, then the caret stands before EndTag (k is StartTag's length), or the text
 // stays selected with KeepSelectedText.
 void WrapSelectionAt(Editor& editor, int k);
+// The selection becomes the pair's start + selection + end exactly as given; the caret follows the
+// end text, or the old selection stays selected between them with KeepSelectedText. No snapshot.
+void WrapSelectionWith(Editor& editor, const TagPair& pair);
 // Wraps the selection in CENTER, or in P ALIGN=CENTER when UseParagraphAlign is on.
 void CentreSelection(Editor& editor);
 

@@ -69,8 +69,13 @@ bool InsertComment(Editor& editor, bool rememberTag)
 
 void InsertLineBreak(Editor& editor)
 {
+    InsertLoneTag(editor, LineBreakTag);
+}
+
+void InsertLoneTag(Editor& editor, const QString& tag)
+{
     // InsertWizardResult folds it, puts it in with the caret after it and remembers it as a lone tag.
-    editor.state.tags.tagPair = {foldWhole(LineBreakTag, editor.state.settings.UppercaseTags), QString()};
+    editor.state.tags.tagPair = {foldWhole(tag, editor.state.settings.UppercaseTags), QString()};
     InsertWizardResult(editor);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace qhtml {
 
 struct Editor;
@@ -20,6 +22,8 @@ bool InsertComment(Editor& editor, bool rememberTag);
 
 // Line Break: "<BR>" in the tag case replaces the selection; the caret follows it.
 void InsertLineBreak(Editor& editor);
+// The same for any lone tag ("<P>"). No snapshot.
+void InsertLoneTag(Editor& editor, const QString& tag);
 
 // The toolbar's Delete: the selection goes and the caret stays where it began.
 void DeleteSelectedText(Editor& editor);

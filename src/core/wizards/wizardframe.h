@@ -34,7 +34,6 @@ constexpr int FormWizard = 113;
 constexpr int TableWizard = 114;
 } // namespace HelpContext
 
-inline const QString CancelQuestionCaption = QStringLiteral("Are you sure ?");
 inline const QString PreviewCaption = QStringLiteral("Code Preview");
 // The preview box shows at most this many characters.
 constexpr int PreviewLimit = 60000;

@@ -6,6 +6,7 @@
 #include "core/base/urlmanagerdialog.h"
 #include "core/tags/tagatcaret.h"
 #include "core/tags/tagreferenceeditor.h"
+#include "core/tags/customtags.h"
 #include "core/transforms/sortlines.h"
 #include "core/wizards/anchors.h"
 #include "core/wizards/appletwizard.h"
@@ -30,6 +31,8 @@
 #include "ui/analysis/pagestatsdialog.h"
 #include "ui/managers/urlmanagerdialog.h"
 #include "ui/tags/tagreferencedialog.h"
+#include "ui/tags/addcustomtagdialog.h"
+#include "ui/tags/customtagsdialog.h"
 #include "ui/transforms/sortlinesdialog.h"
 #include "ui/wizards/anchordialog.h"
 #include "ui/wizards/anchorlistdialog.h"
@@ -92,6 +95,9 @@ void registerDialogs(DialogTable& dialogs, QWidget& parent)
     dialogs.set<Dialog::MarqueeWizard>([over](Editor& editor) { return runMarqueeDialog(editor, over); });
     dialogs.set<Dialog::TagReferenceEditor>([over](Editor& editor) { runTagReferenceEditor(editor, over); });
     dialogs.set<Dialog::TagEditor>([over](Editor& editor, const QString& tag) { return runTagEditor(editor, tag, over); });
+    dialogs.set<Dialog::CustomTags>([over](Editor& editor) { runCustomTagsDialog(editor, over); });
+    dialogs.set<Dialog::AddCustomTag>(
+        [over](Editor& editor, const CustomTag& fields) { return runAddCustomTagDialog(editor, fields, over); });
 }
 
 } // namespace qhtml

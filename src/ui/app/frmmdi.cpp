@@ -1,6 +1,7 @@
 #include "ui/app/frmmdi.h"
 
 #include "core/app/appcommands.h"
+#include "core/app/popupmenu.h"
 #include "core/app/startup.h"
 #include "core/app/statuspanels.h"
 #include "core/base/activepane.h"
@@ -13,7 +14,9 @@
 #include "core/tags/paletteplacement.h"
 #include "core/tags/tagatcaret.h"
 #include "ui/app/dialogregistry.h"
+#include "ui/app/droptarget.h"
 #include "ui/app/mainmenus.h"
+#include "ui/app/panepopup.h"
 #include "ui/app/statusbarpanels.h"
 #include "ui/app/windowarranger.h"
 #include "ui/base/plaintext.h"
@@ -29,6 +32,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -63,6 +67,10 @@ frmMDI::frmMDI(ProgramState& state, Ui& ui, QWidget* parent)
     connect(m_panels, &StatusBarPanels::panelClicked, this, [this](int panel) { StatusPanelClicked(m_editor, panel); });
     registerDialogs(ui.dialogs, *this);
     m_menus = new MainMenus(m_editor, ProgramCommands(), *menuBar());
+    m_panePopupMenu = m_menus->addPopup(PanePopupMenu(), *this);
+    m_panePopup = new PanePopup(*m_panePopupMenu, this);
+    m_dropTarget = new DropTarget(m_editor, this);
+    m_dropTarget->watchWindow(*this);
     bindFrameState();
     placeBars();
     qApp->installEventFilter(this);
@@ -180,6 +188,8 @@ std::unique_ptr<DocumentView> frmMDI::createDocumentView(int slot)
     connect(notePad, &frmNotePad::paneFocused, this, [this](int focused) { PaneGotFocus(m_editor, focused); });
     connect(notePad, &frmNotePad::mouseOverPane, this, [this](int under) { PaneMouseMoved(m_editor, under); });
     connect(notePad, &frmNotePad::paneDoubleClicked, this, [this] { PaneDoubleClicked(m_editor); });
+    m_panePopup->watch(*notePad->paneWidget().viewport());
+    m_dropTarget->watchPane(*notePad->paneWidget().viewport());
     return std::make_unique<NotePadView>(subWindow, notePad);
 }
 

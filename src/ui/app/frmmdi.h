@@ -11,13 +11,16 @@
 #include <map>
 
 class QMdiArea;
+class QMenu;
 class QMdiSubWindow;
 class QTabBar;
 class QVBoxLayout;
 
 namespace qhtml {
 
+class DropTarget;
 class MainMenus;
+class PanePopup;
 class StatusBarPanels;
 class ToolbarStrip;
 
@@ -36,6 +39,7 @@ public:
     QTabBar& tabBar() const { return *m_tabBar; }
     ToolbarStrip& toolbarStrip() const { return *m_toolbarStrip; }
     StatusBarPanels& statusPanels() const { return *m_panels; }
+    QMenu& panePopupMenu() const { return *m_panePopupMenu; }
 
     std::unique_ptr<DocumentView> createDocumentView(int slot) override;
     void setMainWindowVisible(bool visible) override;
@@ -76,6 +80,9 @@ private:
     QTabBar* m_tabBar = nullptr;
     StatusBarPanels* m_panels = nullptr;
     MainMenus* m_menus = nullptr;
+    QMenu* m_panePopupMenu = nullptr;
+    PanePopup* m_panePopup = nullptr;
+    DropTarget* m_dropTarget = nullptr;
     std::map<ToolWindow, ToolWindowMaker> m_toolWindowMakers;
     std::map<ToolWindow, QPointer<QWidget>> m_toolWindows;
     bool m_exitAtOnce = false;

@@ -50,6 +50,14 @@ void MainMenus::addMenus(const std::vector<Menu>& menus, QList<QMenu*>& set)
     }
 }
 
+QMenu* MainMenus::addPopup(const Menu& data, QWidget& parent)
+{
+    auto* menu = new QMenu(&parent);
+    menu->setObjectName(data.name);
+    addItems(*menu, data.items);
+    return menu;
+}
+
 void MainMenus::addItems(QMenu& menu, const std::vector<MenuItem>& items)
 {
     for (const MenuItem& item : items) {

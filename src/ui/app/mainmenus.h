@@ -10,6 +10,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QWidget;
 
 namespace qhtml {
 
@@ -24,6 +25,9 @@ class MainMenus : public QObject
 
 public:
     MainMenus(Editor& editor, const CommandTable& commands, QMenuBar& bar);
+
+    // A pop-up menu built from its data the same way, owned by parent.
+    QMenu* addPopup(const Menu& data, QWidget& parent);
 
     // Shows the set of menus that fits, and every item's enabled, checked and visible state and
     // caption as its command's rules give them now.

@@ -4,12 +4,18 @@
 #include "core/base/commandtable.h"
 #include "core/base/editor.h"
 #include "core/base/programstate.h"
+#include "core/base/dialogtable.h"
+#include "core/tags/customtags.h"
 #include "core/tags/paletteentries.h"
+#include "ui/base/commandbutton.h"
 #include "ui/base/plaintext.h"
+#include "ui/base/qtcolours.h"
+#include "ui/tags/holdtodrag.h"
 #include "ui/tags/paletteentrylabel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -19,6 +25,8 @@ namespace {
 
 // The colour the colour dialog starts from: the palette frame's fill.
 constexpr ColourNumber FrameColour = 0xC0C0C0;
+// How long the mouse button is held on a custom tag before it is dragged.
+constexpr std::chrono::milliseconds CustomTagHoldTime{150};
 
 } // namespace
 
@@ -31,6 +39,8 @@ PaletteWindow::PaletteWindow(Editor& editor, const CommandTable& commands, const
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(2);
+    if (palette.listsCustomTags)
+        addCustomTags(*layout);
     addEntries(*layout);
     addSwatches(*layout);
     auto* buttons = new QHBoxLayout;
@@ -58,6 +68,47 @@ void PaletteWindow::addEntries(QVBoxLayout& layout)
         connect(label, &PaletteEntryLabel::activated, this, [this, &entry] { run(entry); });
         layout.addWidget(label);
     }
+}
+
+// The Custom palette: a click picks a tag for Repeat Last Tag and for dragging, a double-click
+// puts it around the selection, holding the button down drags it onto a pane.
+void PaletteWindow::addCustomTags(QVBoxLayout& layout)
+{
+    m_customTags = new QListWidget(this);
+    m_customTags->setObjectName(QStringLiteral("List1"));
+    QPalette colours = m_customTags->palette();
+    colours.setColor(QPalette::Base, toQColor(m_editor.state.settings.MenuBackColour));
+    colours.setColor(QPalette::Text, Qt::black);
+    m_customTags->setPalette(colours);
+    refillCustomTags();
+    connect(m_customTags, &QListWidget::itemPressed, this,
+            [this](QListWidgetItem* item) { ClickCustomTag(m_editor, m_customTags->row(item)); });
+    connect(m_customTags, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        InsertCustomTag(m_editor, m_customTags->row(item));
+        close();
+    });
+    // The palette steps aside for the drag and goes once the drag is over: a pop-up closing in the
+    // middle of its own drag would take the drag with it.
+    new HoldToDrag(m_customTags, CustomTagHoldTime, [this] {
+        hide();
+        deleteLater();
+        return true;
+    });
+    QPushButton* add = commandButton(QStringLiteral("AddCustomTag"), QStringLiteral("Add a new custom tag"), this);
+    connect(add, &QPushButton::clicked, this, [this] {
+        hide();
+        OpenCustomTags(m_editor);
+        refillCustomTags();
+        show();
+    });
+    layout.addWidget(m_customTags, 1);
+    layout.addWidget(add);
+}
+
+void PaletteWindow::refillCustomTags()
+{
+    m_customTags->clear();
+    m_customTags->addItems(customTagListLines(m_editor.state.tagTables.custom));
 }
 
 void PaletteWindow::addSwatches(QVBoxLayout& layout)

@@ -1,5 +1,6 @@
 #include "core/app/appcommands.h"
 #include "core/app/menubar.h"
+#include "core/app/popupmenu.h"
 #include "core/base/commandtable.h"
 
 #include <QSet>
@@ -31,7 +32,8 @@ TEST(Commands, EveryPlacedKeyIsRegisteredOnce)
 {
     const QStringList registered = ProgramCommands().keys();
     EXPECT_EQ(QSet<QString>(registered.begin(), registered.end()).size(), registered.size());
-    for (const auto* bar : {&DocumentMenuBar(), &FrameMenuBar()}) {
+    const std::vector<Menu> popup{PanePopupMenu()};
+    for (const auto* bar : {&DocumentMenuBar(), &FrameMenuBar(), &popup}) {
         for (const QString& key : keysPlacedIn(*bar)) {
             const Command* command = ProgramCommands().find(key);
             ASSERT_TRUE(command) << key.toStdString();

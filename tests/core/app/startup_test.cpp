@@ -196,11 +196,13 @@ TEST_F(Startup, AFirstStartWritesItsFilesOnlyOnceTheWindowIsShown)
     EXPECT_TRUE(t.frame.mainWindowVisible);
     EXPECT_FALSE(QFile::exists(folder + SettingsFileName));
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("Elinks.dat")));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("Custom.tgs")));
     EXPECT_TRUE(storedVersion().isEmpty());
 
     FinishStartup(t.editor);
     EXPECT_EQ(TestHome::read(folder + SettingsFileName).count("\r\n"), 75);
     EXPECT_EQ(TestHome::read(folder + QStringLiteral("Elinks.dat")).count("\r\n"), 102);
+    EXPECT_EQ(TestHome::read(folder + QStringLiteral("Custom.tgs")), " 0\r\n");
     EXPECT_EQ(storedVersion(), ThisVersion);
     EXPECT_TRUE(t.ui.messages.isEmpty());
 }
@@ -229,6 +231,14 @@ TEST_F(Startup, EndingBeforeTheWindowShowsStillWritesWhatTheStartHeld)
     RunStartup(t.editor, QString());
     RunShutdown(t.editor);
     EXPECT_EQ(TestHome::read(t.home.programFolder() + SettingsFileName).count("\r\n"), 75);
+}
+
+TEST_F(Startup, LoadsTheCustomTags)
+{
+    TestHome::write(t.home.programFolder() + QStringLiteral("Custom.tgs"), " 1\r\nBox\r\n\r\n<div>\r\n</div>\r\n");
+    startUp(t.editor, QString());
+    EXPECT_EQ(t.state.tagTables.custom,
+              CustomTagTable{(CustomTag{QStringLiteral("Box"), QString(), QStringLiteral("<div>"), QStringLiteral("</div>")})});
 }
 
 TEST_F(Startup, ADamagedSettingsFileIsRebuiltWithAMessage)

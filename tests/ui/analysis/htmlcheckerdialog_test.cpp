@@ -13,14 +13,6 @@ using namespace qhtml::test;
 
 namespace {
 
-QStringList itemsOf(const QListWidget& list)
-{
-    QStringList items;
-    for (int row = 0; row < list.count(); ++row)
-        items << list.item(row)->text();
-    return items;
-}
-
 class HtmlCheckerDialogTest : public ::testing::Test
 {
 protected:

@@ -21,14 +21,6 @@ namespace {
 
 const QStringList Lines{QStringLiteral("Zeta"), QString(), QStringLiteral("alpha"), QStringLiteral("Beta")};
 
-QStringList itemsOf(const QListWidget& list)
-{
-    QStringList items;
-    for (int i = 0; i < list.count(); ++i)
-        items << list.item(i)->text();
-    return items;
-}
-
 TEST(SortLinesDialogTest, ShowsTheLinesAsTheyAreAndSorted)
 {
     SortLinesDialog dialog(Lines);
