@@ -13,6 +13,7 @@
 #include "core/documents/documentcommands.h"
 #include "core/documents/editingcommands.h"
 #include "core/managers/managercommands.h"
+#include "core/tags/extrasbar.h"
 #include "core/tags/tagcommands.h"
 #include "core/transforms/textimportcommands.h"
 #include "core/transforms/transformcommands.h"
@@ -45,6 +46,7 @@ CommandTable allCommands()
     AddEditingCommands(commands);
     AddColouringCommands(commands);
     AddTagCommands(commands);
+    AddExtrasBarCommands(commands);
     AddWizardCommands(commands);
     AddTransformCommands(commands);
     AddAnalysisCommands(commands);

@@ -22,6 +22,7 @@
 #include "core/documents/newpage.h"
 #include "core/documents/pagefile.h"
 #include "core/documents/undo.h"
+#include "core/tags/extrasbar.h"
 #include "core/wizards/colourschemes.h"
 
 #include <QDir>
@@ -254,6 +255,8 @@ void RunStartup(Editor& editor, const QString& commandLineFile)
     fillFirstWindow(editor, window, commandLineFile);
     applyStartupFallbacks(editor);
     showFirstWindow(editor, window);
+    // The extras bar's first place, by the main window as it now stands.
+    PlaceExtrasBar(editor);
     settleFirstWindow(editor, window);
 }
 
@@ -261,6 +264,7 @@ void FinishStartup(Editor& editor)
 {
     showWelcomeTips(editor);
     saveStartupSettings(editor);
+    OpenExtrasBarAtStartup(editor);
     recordVersion(editor.state.paths);
     editor.state.dataFiles.release();
 }
