@@ -55,7 +55,10 @@ ExtrasBarWindow::ExtrasBarWindow(Editor& editor, QWidget* parent)
     m_tabs->addTab(createCustomTab(), QStringLiteral("Custom"));
     m_tabs->addTab(createTagsTab(), QStringLiteral("Tags"));
     m_tabs->addTab(createExtendedTab(), QStringLiteral("Extended"));
-    connect(m_tabs, &QTabWidget::tabBarClicked, this, [this] { FocusVisiblePane(m_editor); });
+    connect(m_tabs, &QTabWidget::tabBarClicked, this, [this] {
+        FocusVisiblePane(m_editor);
+        handBackKeyboard();
+    });
 
     auto* close = commandButton(QStringLiteral("cmdClose"), QStringLiteral("&Close"), this);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -92,6 +95,7 @@ QWidget* ExtrasBarWindow::createCustomTab()
             SendTagPair(m_editor, {m_customTags.at(row).startTag, m_customTags.at(row).closingTag});
     });
     connect(m_customList, &QListWidget::itemClicked, this, [this] { showCustom(m_customList->currentRow()); });
+    handBackAfterClicks(m_customList);
     connect(m_customList, &QListWidget::itemDoubleClicked, this, [this] {
         const CustomTag& tag = m_customTags.at(m_customList->currentRow());
         SendTagPair(m_editor, {tag.startTag, tag.closingTag});
@@ -124,8 +128,10 @@ QWidget* ExtrasBarWindow::createTagsTab()
     connect(m_titles, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { showTag(ClickExtrasTitle(m_editor, item->text())); });
     connect(m_titles, &QListWidget::itemDoubleClicked, this, send);
+    handBackAfterClicks(m_titles);
     new HoldToDrag(m_titles, DragHold, [this] {
         const TagRecord record = ShowExtrasTitle(m_editor, currentLine(*m_titles));
+        showTag(record);
         return !record.startTag.isEmpty() || !record.endTag.isEmpty();
     });
     return page;
@@ -142,6 +148,7 @@ QWidget* ExtrasBarWindow::createExtendedTab()
     connect(m_entities, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { ClickEntityLine(m_editor, item->text()); });
     connect(m_entities, &QListWidget::itemDoubleClicked, this, &ExtrasBarWindow::sendEntityLine);
+    handBackAfterClicks(m_entities);
     new HoldToDrag(m_entities, DragHold, [this] {
         if (!m_entities->currentItem())
             return false;
@@ -168,6 +175,7 @@ QWidget* ExtrasBarWindow::createCharacterButtons(QWidget* parent)
         button->setFixedSize(CharacterButtonSide, CharacterButtonSide);
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QToolButton::clicked, this, [this, &character] { SendEntity(m_editor, character.entity); });
+        connect(button, &QToolButton::clicked, this, &ExtrasBarWindow::handBackKeyboard);
         layout->addWidget(button, i / CharacterColumns, i % CharacterColumns);
     }
     return grid;
@@ -202,6 +210,7 @@ void ExtrasBarWindow::addSendButton(QVBoxLayout& layout, const QString& name, co
 {
     auto* button = commandButton(name, SendText, layout.parentWidget());
     connect(button, &QPushButton::clicked, this, send);
+    connect(button, &QPushButton::clicked, this, &ExtrasBarWindow::handBackKeyboard);
     layout.addWidget(button, 0, Qt::AlignRight);
 }
 
@@ -243,11 +252,28 @@ void ExtrasBarWindow::sendEntityLine()
         SendEntity(m_editor, entityOfLine(item->text()));
 }
 
+// The page took the keyboard after a click here (core gave it the focus): its window becomes the
+// active one, so that typing goes on there.
+void ExtrasBarWindow::handBackKeyboard()
+{
+    if (QWidget* mainWindow = parentWidget())
+        mainWindow->activateWindow();
+}
+
+// Runs after the list's own handlers of its clicks and double-clicks.
+void ExtrasBarWindow::handBackAfterClicks(QListWidget* list)
+{
+    connect(list, &QListWidget::itemClicked, this, &ExtrasBarWindow::handBackKeyboard);
+    connect(list, &QListWidget::itemDoubleClicked, this, &ExtrasBarWindow::handBackKeyboard);
+}
+
 // A click on a label gives the page the keyboard back.
 bool ExtrasBarWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease && qobject_cast<PlainLabel*>(watched))
+    if (event->type() == QEvent::MouseButtonRelease && qobject_cast<PlainLabel*>(watched)) {
         FocusVisiblePane(m_editor);
+        handBackKeyboard();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -47,6 +47,8 @@ private:
     void showTag(const TagRecord& record);
     void showCustom(int row);
     void sendEntityLine();
+    void handBackKeyboard();
+    void handBackAfterClicks(QListWidget* list);
 
     Editor& m_editor;
     QTabWidget* m_tabs = nullptr;

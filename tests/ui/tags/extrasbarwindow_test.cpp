@@ -70,8 +70,11 @@ protected:
         return window.findChild<ExtrasBarWindow*>();
     }
     EditPane& pane() { return *ActivePane(window.editor()); }
+    // The page holds "one two three" with a part of it selected.
     void select(int start, int length)
     {
+        pane().setSelStart(0);
+        pane().setSelLength(int(pane().text().size()));
         pane().setSelText(QStringLiteral("one two three"));
         pane().setSelStart(start);
         pane().setSelLength(length);
