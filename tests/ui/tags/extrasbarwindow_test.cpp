@@ -47,15 +47,16 @@ protected:
     ExtrasBarWindowTest()
     {
         state.paths.ProgramFolder = home.programFolder();
+        registerToolWindows(window);
+        RunStartup(window.editor(), QString());
+        QApplication::processEvents();
+        // The tables as the readers would leave them.
         state.tagTables.reference.tags = {tag("Document", "Title", "<title>", "</title>"),
                                           tag("Font", "Bold", "<b>", "</b>"), tag("Font", "Italic", "<i>", "</i>"),
                                           tag("Graphics", "Image", "<img src=\"a.gif\">", "")};
         state.tagTables.custom = {{QStringLiteral("Note"), QStringLiteral("A note"), QStringLiteral("<span class=\"n\">"),
                                    QStringLiteral("</span>")},
                                   {QStringLiteral("Rule"), QString(), QStringLiteral("<hr>"), QString()}};
-        registerToolWindows(window);
-        RunStartup(window.editor(), QString());
-        QApplication::processEvents();
     }
 
     void run(const QString& key)
@@ -216,12 +217,13 @@ TEST_F(ExtrasBarWindowTest, CloseReleasesTheButtonAndTheBarReopensWhereItWasLeft
     EXPECT_EQ(bar()->pos(), QPoint(123, 234));
 }
 
-TEST_F(ExtrasBarWindowTest, FirstOpensNearTheMainWindowsLowerRightCorner)
+TEST_F(ExtrasBarWindowTest, FirstStandsNearTheMainWindowsLowerRightCornerAndOpensWhereThePlaceSays)
 {
+    const WindowGeometry main = window.mainWindowGeometry();
+    EXPECT_EQ(state.extrasBar.position, QPoint(main.left + main.width - 3760, main.top + main.height - 5070));
+    state.extrasBar.position = QPoint(1500, 3000);
     run(CommandKey::ExtraTagBar);
-    const QRect main = window.frameGeometry();
-    EXPECT_EQ(bar()->pos(), QPoint(fromTwips(window, toTwips(window, main.left()) + toTwips(window, main.width()) - 3760),
-                                   fromTwips(window, toTwips(window, main.top()) + toTwips(window, main.height()) - 5070)));
+    EXPECT_EQ(bar()->pos(), QPoint(fromTwips(window, 1500), fromTwips(window, 3000)));
 }
 
 TEST_F(ExtrasBarWindowTest, TagsReopensTheBarOnTopWithAllTags)
