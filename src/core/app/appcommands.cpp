@@ -14,6 +14,7 @@
 #include "core/documents/documentcommands.h"
 #include "core/documents/editingcommands.h"
 #include "core/managers/managercommands.h"
+#include "core/tags/extrasbar.h"
 #include "core/tags/specialcommands.h"
 #include "core/tags/tagcommands.h"
 #include "core/tags/tagreferenceeditor.h"
@@ -49,6 +50,7 @@ CommandTable allCommands()
     AddColouringCommands(commands);
     AddTagCommands(commands);
     AddTagReferenceCommands(commands);
+    AddExtrasBarCommands(commands);
     AddWizardCommands(commands);
     AddTransformCommands(commands);
     AddAnalysisCommands(commands);

@@ -22,8 +22,9 @@
 #include "core/documents/newpage.h"
 #include "core/documents/pagefile.h"
 #include "core/documents/undo.h"
-#include "core/tags/tagreference.h"
 #include "core/tags/customtagsfile.h"
+#include "core/tags/extrasbar.h"
+#include "core/tags/tagreference.h"
 #include "core/wizards/colourschemes.h"
 
 #include <QDir>
@@ -258,6 +259,8 @@ void RunStartup(Editor& editor, const QString& commandLineFile)
     applyStartupFallbacks(editor);
     LoadTagReference(editor);
     showFirstWindow(editor, window);
+    // The extras bar's first place, by the main window as it now stands.
+    PlaceExtrasBar(editor);
     settleFirstWindow(editor, window);
 }
 
@@ -265,6 +268,7 @@ void FinishStartup(Editor& editor)
 {
     showWelcomeTips(editor);
     saveStartupSettings(editor);
+    OpenExtrasBarAtStartup(editor);
     recordVersion(editor.state.paths);
     editor.state.dataFiles.release();
 }

@@ -14,8 +14,8 @@ struct Editor;
 void RunStartup(Editor& editor, const QString& commandLineFile);
 
 // The steps of start-up that need not stand between starting and seeing the window, run once it
-// is shown: the welcome tips, the settings saved with the preview count restarted, the version
-// record, and the data files held so far, each written once.
+// is shown: the welcome tips, the settings saved with the preview count restarted, the extras bar
+// when it opens at start-up, the version record, and the data files held so far, each written once.
 void FinishStartup(Editor& editor);
 
 // The steps after the main window was asked to close and every document window has closed: the

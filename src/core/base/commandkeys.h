@@ -45,6 +45,8 @@ inline const QString GotoLine = QStringLiteral("editgotoline");
 inline const QString Refresh = QStringLiteral("editrefresh");
 // View
 inline const QString Toolbar = QStringLiteral("viewtoolbar");
+inline const QString ExtraTagBar = QStringLiteral("viewextratagbar");
+inline const QString Tags = QStringLiteral("viewtags");
 inline const QString QuickView = QStringLiteral("QV");
 inline const QString PreviewInBrowser = QStringLiteral("prvinbrow");
 inline const QString ColourView = QStringLiteral("cltesx");

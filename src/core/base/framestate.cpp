@@ -32,6 +32,14 @@ void FrameState::setButtonEnabled(const QString& key, bool enabled)
     Q_EMIT buttonEnabledChanged(key, enabled);
 }
 
+void FrameState::setButtonChecked(const QString& key, bool checked)
+{
+    if (buttonChecked(key) == checked)
+        return;
+    m_checkedButtons.insert(key, checked);
+    Q_EMIT buttonCheckedChanged(key, checked);
+}
+
 void FrameState::setTabCaptions(const QStringList& captions)
 {
     if (m_tabCaptions == captions)

@@ -27,6 +27,9 @@ public:
     // A toolbar button by its key ("save", "saveall", "jkundofd", ...); unknown keys are enabled.
     bool buttonEnabled(const QString& key) const { return m_buttons.value(key, true); }
     void setButtonEnabled(const QString& key, bool enabled);
+    // A check button shown pressed ("tagbar" while the extras bar is open); unknown keys are released.
+    bool buttonChecked(const QString& key) const { return m_checkedButtons.value(key, false); }
+    void setButtonChecked(const QString& key, bool checked);
 
     const QStringList& tabCaptions() const { return m_tabCaptions; }
     void setTabCaptions(const QStringList& captions);
@@ -61,6 +64,7 @@ Q_SIGNALS:
     void fileNamePanelChanged(const QString& text);
     void captionChanged(const QString& caption);
     void buttonEnabledChanged(const QString& key, bool enabled);
+    void buttonCheckedChanged(const QString& key, bool checked);
     void tabsChanged();
     void currentTabChanged(int index);
     void toolbarVisibleChanged(bool visible);
@@ -74,6 +78,7 @@ private:
     QString m_fileNamePanel;
     QString m_caption = ProgramTitle;
     QHash<QString, bool> m_buttons;
+    QHash<QString, bool> m_checkedButtons;
     QStringList m_tabCaptions{QString()};
     int m_currentTab = 0;
     bool m_toolbarVisible = false;

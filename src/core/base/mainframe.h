@@ -12,7 +12,7 @@ class DocumentView;
 
 // The modeless windows that stand beside the documents. The main window makes each when it is
 // first shown and keeps it until it is closed.
-enum class ToolWindow { Find, Replace };
+enum class ToolWindow { Find, Replace, ExtrasBar };
 
 // How the Window menu lays out the document windows.
 enum class Arrangement { Cascade, TileHorizontal, TileVertical, ArrangeIcons };

@@ -9,6 +9,7 @@
 #include "core/base/tagtables.h"
 #include "core/base/urllist.h"
 
+#include <QPoint>
 #include <QString>
 
 namespace qhtml {
@@ -60,7 +61,10 @@ struct PreviewState
 // The floating extras tag bar.
 struct ExtrasBarState
 {
-    bool open = false;
+    bool open = false;     // ExtrasBarOpen: the bar's window is loaded (shown, or hidden for a dialog)
+    QPoint position;       // ExtrasBarPosition: left and top in twips, where the bar opens next
+    int category = 0;      // ExtrasCategory: the category the Tags tab shows, 0 for "All Tags"
+    bool topmost = false;  // the bar opens above every window ("&Tags"), not only above the main window
 };
 
 // Everything the program remembers while it runs, owned in one place and handed to the commands,

@@ -11,6 +11,7 @@
 #include "core/base/ui.h"
 #include "core/documents/documentwindows.h"
 #include "core/documents/filebuttons.h"
+#include "core/tags/extrasbar.h"
 #include "core/tags/paletteplacement.h"
 #include "core/tags/tagatcaret.h"
 #include "ui/app/dialogregistry.h"
@@ -242,8 +243,10 @@ void frmMDI::arrangeWindows(Arrangement arrangement)
     arrangeSubWindows(*m_mdiArea, arrangement);
 }
 
-void frmMDI::setExtrasBarVisible(bool)
+void frmMDI::setExtrasBarVisible(bool visible)
 {
+    if (const QPointer<QWidget> bar = m_toolWindows[ToolWindow::ExtrasBar])
+        bar->setVisible(visible);
 }
 
 void frmMDI::setToolWindowMaker(ToolWindow window, ToolWindowMaker make)
@@ -327,6 +330,14 @@ void frmMDI::endAtOnce()
 {
     m_exitAtOnce = true;
     close();
+}
+
+// Minimising the main window hides the extras bar; restoring it shows the bar again.
+void frmMDI::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        MainWindowMinimised(m_editor, isMinimized());
+    QMainWindow::changeEvent(event);
 }
 
 void frmMDI::closeEvent(QCloseEvent* event)

@@ -61,6 +61,7 @@ public:
     void setToolWindowMaker(ToolWindow window, ToolWindowMaker make);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -4,7 +4,7 @@ namespace qhtml {
 
 class frmMDI;
 
-// Tells the main window how each tool window is made: the Find and Replace dialogs.
+// Tells the main window how each tool window is made: the Find and Replace dialogs and the extras bar.
 void registerToolWindows(frmMDI& mainWindow);
 
 } // namespace qhtml

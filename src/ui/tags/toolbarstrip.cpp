@@ -62,7 +62,12 @@ QToolBar* ToolbarStrip::addToolbar(const QString& name, const std::vector<Toolba
         action->setToolTip(plainToolTip(item.tooltip));
         action->setCheckable(item.style == ButtonStyle::CheckButton);
         action->setEnabled(item.startsEnabled && m_dispatcher.handles(item.key));
-        connect(action, &QAction::triggered, this, [this, key = item.key] { m_dispatcher.press(m_editor, key); });
+        connect(action, &QAction::triggered, this, [this, action, key = item.key] {
+            m_dispatcher.press(m_editor, key);
+            // A check button shows what the program says, not what the click made of it.
+            if (action->isCheckable())
+                action->setChecked(m_editor.state.frame.buttonChecked(key));
+        });
     }
     m_toolbars.append(toolbar);
     return toolbar;
@@ -106,6 +111,10 @@ void ToolbarStrip::followFrameState()
         if (QAction* action = button(key))
             action->setEnabled(frame.buttonEnabled(key) && action->isEnabled());
     }
+    connect(&frame, &FrameState::buttonCheckedChanged, this, [this](const QString& key, bool checked) {
+        if (QAction* action = button(key))
+            action->setChecked(checked);
+    });
     connect(&frame, &FrameState::buttonEnabledChanged, this, [this](const QString& key, bool enabled) {
         if (QAction* action = button(key); action && m_dispatcher.handles(key))
             action->setEnabled(enabled);

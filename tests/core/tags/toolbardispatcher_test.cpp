@@ -247,7 +247,7 @@ TEST(ToolbarDispatch, OnlyTheButtonsWhoseWindowsAreStillToComeHaveNoCommand)
                 withoutCommand << button.key;
         }
     }
-    EXPECT_EQ(withoutCommand, (QStringList{ButtonKey::Project, ButtonKey::TagBar}));
+    EXPECT_EQ(withoutCommand, QStringList{ButtonKey::Project});
 }
 
 TEST(ToolbarDispatch, ACommandRunsAfterThePreambleAndMayKeepTheFocusAway)

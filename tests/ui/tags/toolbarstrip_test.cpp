@@ -24,7 +24,7 @@ protected:
 
 TEST_F(ToolbarStripTest, AButtonWithoutACommandStaysDisabledWhateverTheRulesSay)
 {
-    for (const QString& key : {ButtonKey::Project, ButtonKey::TagBar}) {
+    for (const QString& key : {ButtonKey::Project}) {
         EXPECT_FALSE(enabled(key)) << key.toStdString();
         t.state.frame.setButtonEnabled(key, true);
         EXPECT_FALSE(enabled(key)) << key.toStdString();
@@ -44,7 +44,7 @@ TEST_F(ToolbarStripTest, TheSaveAndUndoButtonsFollowTheRules)
 
 TEST_F(ToolbarStripTest, TheOtherButtonsWithACommandAreEnabled)
 {
-    for (const QString& key : {ButtonKey::New, ButtonKey::Open, ButtonKey::Cut, ButtonKey::Bold, ButtonKey::Colour, ButtonKey::Preview})
+    for (const QString& key : {ButtonKey::New, ButtonKey::Open, ButtonKey::Cut, ButtonKey::Bold, ButtonKey::Colour, ButtonKey::Preview, ButtonKey::TagBar})
         EXPECT_TRUE(enabled(key)) << key.toStdString();
 }
 

@@ -1,0 +1,89 @@
+#include "core/tags/extrasbar.h"
+
+#include "core/base/buttonkeys.h"
+#include "core/base/commandkeys.h"
+#include "core/base/commandtable.h"
+#include "core/base/editor.h"
+#include "core/base/mainframe.h"
+#include "core/base/modaldialog.h"
+#include "core/base/programstate.h"
+#include "core/base/ui.h"
+
+namespace qhtml {
+
+namespace {
+
+void setOpen(Editor& editor, bool open)
+{
+    editor.state.extrasBar.open = open;
+    editor.state.frame.setButtonChecked(ButtonKey::TagBar, open);
+}
+
+void openBar(Editor& editor, bool topmost)
+{
+    ExtrasBarState& bar = editor.state.extrasBar;
+    bar.category = 0;
+    bar.topmost = topmost;
+    BusyCursor busy(editor.ui);
+    setOpen(editor, true);
+    editor.frame.showToolWindow(ToolWindow::ExtrasBar);
+}
+
+} // namespace
+
+void PlaceExtrasBar(Editor& editor)
+{
+    const WindowGeometry main = editor.frame.mainWindowGeometry();
+    editor.state.extrasBar.position = {main.left + main.width - ExtrasBarStartRight,
+                                       main.top + main.height - ExtrasBarStartBottom};
+}
+
+CommandEnd ToggleExtrasBar(Editor& editor)
+{
+    editor.state.extrasBar.category = 0;
+    if (editor.state.extrasBar.open) {
+        CloseExtrasBar(editor);
+        return CommandEnd::Finished;
+    }
+    openBar(editor, false);
+    return CommandEnd::Stopped;
+}
+
+void ReopenExtrasBarOnTop(Editor& editor)
+{
+    if (editor.state.extrasBar.open)
+        CloseExtrasBar(editor);
+    openBar(editor, true);
+}
+
+void OpenExtrasBarAtStartup(Editor& editor)
+{
+    if (editor.state.settings.OpenFloatingToolbar && !editor.state.extrasBar.open)
+        openBar(editor, false);
+}
+
+void CloseExtrasBar(Editor& editor)
+{
+    editor.frame.closeToolWindow(ToolWindow::ExtrasBar);
+    setOpen(editor, false);
+}
+
+void ExtrasBarClosed(Editor& editor, QPoint position)
+{
+    editor.state.extrasBar.position = position;
+    setOpen(editor, false);
+}
+
+void MainWindowMinimised(Editor& editor, bool minimised)
+{
+    ExtrasBarForModal(editor, !minimised);
+}
+
+void AddExtrasBarCommands(CommandTable& commands)
+{
+    commands.add({ButtonKey::TagBar, QString(), QString(), ToggleExtrasBar});
+    commands.add({CommandKey::ExtraTagBar, QStringLiteral("&Extra Tag Bar"), QStringLiteral("Shift+F12"), ToggleExtrasBar});
+    commands.add({CommandKey::Tags, QStringLiteral("&Tags"), QStringLiteral("Ctrl+T"), finishing(ReopenExtrasBarOnTop)});
+}
+
+} // namespace qhtml
