@@ -4,6 +4,7 @@
 #include "core/analysis/quickview.h"
 #include "core/base/dialogtable.h"
 #include "core/base/urlmanagerdialog.h"
+#include "core/managers/folderchooser.h"
 #include "core/transforms/sortlines.h"
 #include "core/wizards/anchors.h"
 #include "core/wizards/appletwizard.h"
@@ -26,6 +27,8 @@
 #include "core/wizards/wizardcommands.h"
 #include "ui/analysis/htmlcheckerdialog.h"
 #include "ui/analysis/pagestatsdialog.h"
+#include "ui/managers/folderchooserdialog.h"
+#include "ui/managers/projectmanagerdialog.h"
 #include "ui/managers/urlmanagerdialog.h"
 #include "ui/transforms/sortlinesdialog.h"
 #include "ui/wizards/anchordialog.h"
@@ -71,6 +74,9 @@ void registerDialogs(DialogTable& dialogs, QWidget& parent)
     dialogs.set<Dialog::AnchorList>(
         [over](Editor& editor, const QStringList& anchors) { return runAnchorList(editor, anchors, over); });
     dialogs.set<Dialog::UrlManager>([over](Editor& editor) { return runUrlManager(editor, over); });
+    dialogs.set<Dialog::ProjectManager>([over](Editor& editor) { return runProjectManager(editor, over); });
+    dialogs.set<Dialog::FolderChooser>(
+        [over](Editor& editor, const QString& start) { return runFolderChooser(editor, start, over); });
     dialogs.set<Dialog::HtmlChecker>([over](Editor& editor) { runHtmlChecker(editor, over); });
     dialogs.set<Dialog::PageStats>([over](Editor& editor) { runPageStats(editor, over); });
     dialogs.set<Dialog::QuickView>([over](Editor& editor, const QString& page) { runQuickView(editor, page, over); });
