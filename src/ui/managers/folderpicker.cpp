@@ -57,6 +57,9 @@ FolderPicker::FolderPicker(Editor& editor, const QString& driveName, const QStri
     layout->addWidget(m_drives);
     layout->addWidget(m_folders, 1);
     connect(m_drives, &QComboBox::activated, this, &FolderPicker::driveChosen);
+    // The model reads folders in the background: the folder shown comes into view once it is read.
+    connect(m_model, &QFileSystemModel::directoryLoaded, this,
+            [this] { m_folders->scrollTo(m_folders->currentIndex(), QAbstractItemView::PositionAtCenter); });
     connect(m_folders->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { folderChosen(m_model->filePath(current)); });
 }

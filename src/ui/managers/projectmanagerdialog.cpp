@@ -49,6 +49,7 @@ ProjectManagerDialog::ProjectManagerDialog(Editor& editor, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs, 1);
     layout->addLayout(buttons);
+    resize(680, 560);
     showSettings();
 }
 
