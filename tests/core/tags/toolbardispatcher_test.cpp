@@ -229,7 +229,7 @@ TEST(ToolbarDispatch, AKeyWithoutACommandDoesNothing)
 {
     ToolbarFixture f;
     f.t.state.tags.tagPair = {QStringLiteral("<x>"), QStringLiteral("</x>")};
-    f.press(ButtonKey::Project);
+    f.press(ButtonKey::TagBar);
     EXPECT_EQ(f.undoCount(), 0);
     EXPECT_EQ(f.t.state.tags.tagPair.StartTag, QStringLiteral("<x>"));
 }
@@ -244,7 +244,7 @@ TEST(ToolbarDispatch, OnlyTheButtonsWhoseWindowsAreStillToComeHaveNoCommand)
                 withoutCommand << button.key;
         }
     }
-    EXPECT_EQ(withoutCommand, (QStringList{ButtonKey::Project, ButtonKey::TagBar}));
+    EXPECT_EQ(withoutCommand, (QStringList{ButtonKey::TagBar}));
 }
 
 TEST(ToolbarDispatch, ACommandRunsAfterThePreambleAndMayKeepTheFocusAway)

@@ -24,7 +24,7 @@ protected:
 
 TEST_F(ToolbarStripTest, AButtonWithoutACommandStaysDisabledWhateverTheRulesSay)
 {
-    for (const QString& key : {ButtonKey::Project, ButtonKey::TagBar}) {
+    for (const QString& key : {ButtonKey::TagBar}) {
         EXPECT_FALSE(enabled(key)) << key.toStdString();
         t.state.frame.setButtonEnabled(key, true);
         EXPECT_FALSE(enabled(key)) << key.toStdString();
