@@ -108,7 +108,7 @@ bool RegisterShell(Editor& editor)
     const QString dataFolder = withClosingSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     const QString programFile = QCoreApplication::applicationFilePath();
     const bool registered =
-        !programFile.contains(u'\n')
+        !programFile.isEmpty() && !programFile.contains(u'\n')
         && writeIntoDataFolder(dataFolder, DesktopEntryPath, desktopEntryFor(resourceBytes(DesktopEntryResource), programFile))
         && writeIntoDataFolder(dataFolder, TemplateMimePath, resourceBytes(TemplateMimeResource))
         && updateCache(QStringLiteral("update-desktop-database"), dataFolder + folderPart(DesktopEntryPath))

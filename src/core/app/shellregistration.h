@@ -28,7 +28,8 @@ QByteArray desktopEntryFor(const QByteArray& entry, const QString& programFile);
 
 // Register: the desktop entry and the templates' MIME type written into the user's data folder
 // ($XDG_DATA_HOME), then the desktop's caches of both brought up to date when their tools are
-// installed. "Could Not Register!" when something could not be written or a tool failed. The
+// installed. "Could Not Register!" when something could not be written, a tool failed or the
+// program's own path is not known (or holds a line break, which no desktop entry can carry). The
 // user's default applications are left as they are. True when registered.
 bool RegisterShell(Editor& editor);
 

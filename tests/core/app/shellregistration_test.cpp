@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using namespace qhtml;
@@ -73,10 +75,20 @@ QString toolOutput(const QString& program, const QStringList& arguments, int* ex
     return QString::fromUtf8(process.readAll());
 }
 
+// The running program's path needs the application object, which core tests do not make.
+struct ApplicationObject
+{
+    int argc = 1;
+    char name[17] = "qhtml_core_tests";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> app{QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv)};
+};
+
 // Register in a fresh data folder: the entry stands there, valid, and the desktop offers it for
 // HTML without making it the default.
 TEST(Register, InstallsAValidDesktopEntryThatOpensHtml)
 {
+    ApplicationObject application;
     TestEditor t;
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/';
     ASSERT_TRUE(dataHome.startsWith(t.home.path(QString())));
@@ -104,6 +116,7 @@ TEST(Register, InstallsAValidDesktopEntryThatOpensHtml)
 
 TEST(Register, SaysSoWhenItCannotWrite)
 {
+    ApplicationObject application;
     TestEditor t;
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     TestHome::write(dataHome + QStringLiteral("/applications"), "a file where the folder should be");

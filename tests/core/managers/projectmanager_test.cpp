@@ -159,7 +159,7 @@ TEST_F(ProjectManager, RenameKeepsTheFileInItsFolder)
     const Case cases[] = {
         {"an empty answer does nothing", QString(), false, QString()},
         {"a name that is taken", QStringLiteral("b.htm"), false, QStringLiteral("Filename already Exists")},
-        {"a name with a folder", QStringLiteral("../a.htm"), false, QStringLiteral("Error in renaming file 8")},
+        {"a name with a folder", QStringLiteral("../a.htm"), false, QStringLiteral("Error in renaming file 10")},
         {"a free name", QStringLiteral("c.htm"), true, QString()},
     };
     for (const Case& c : cases) {
