@@ -18,8 +18,9 @@ install_packages() {
 
 # What building and running the editor needs.
 program_packages="cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core"
-# What the tests need besides: GoogleTest, and pdftotext to read back what was printed.
-test_packages="googletest libgtest-dev poppler-utils"
+# What the tests need besides: GoogleTest, pdftotext to read back what was printed, and the
+# desktop's tools that check and read a registered desktop entry.
+test_packages="googletest libgtest-dev poppler-utils desktop-file-utils shared-mime-info libglib2.0-bin"
 # What the fuzz targets need: clang with its sanitizer and libFuzzer runtimes.
 fuzz_packages="clang libclang-rt-dev"
 

@@ -2,6 +2,7 @@
 
 #include "core/base/mainframe.h"
 #include "core/base/documentview.h"
+#include "core/base/filepanes.h"
 #include "core/documents/memorypane.h"
 
 #include <functional>
@@ -65,6 +66,7 @@ public:
     bool toolWindowOpen(ToolWindow window) const override { return toolWindows.contains(window); }
     void closeMainWindow() override { ++mainWindowCloses; }
     void endAtOnce() override { ++endsAtOnce; }
+    FilePaneState& filePanes() override { return filePaneState; }
 
     // The views of the open windows, by slot.
     std::map<int, MemoryView*> views;
@@ -79,6 +81,7 @@ public:
     std::function<std::unique_ptr<DocumentView>(int slot)> makeView;
     int mainWindowCloses = 0;
     int endsAtOnce = 0;
+    FilePaneState filePaneState;
     WindowGeometry geometry{0, 0, 6000, 9000}; // twips: 400 x 600 pixels at 96 dpi
     QSize screen{19200, 14400};                // 1280 x 960 pixels
 };

@@ -3,6 +3,7 @@
 #include "core/analysis/analysiscommands.h"
 #include "core/analysis/previewcommands.h"
 #include "core/app/popupmenu.h"
+#include "core/app/shellregistration.h"
 #include "core/app/statuspanels.h"
 #include "core/base/commandkeys.h"
 #include "core/base/commandtable.h"
@@ -71,6 +72,8 @@ void AddAppCommands(CommandTable& commands)
     commands.add({CommandKey::FrameHelpContents, QStringLiteral("&Contents"), QString(), finishing(ShowHelpContents)});
     commands.add({CommandKey::About, QStringLiteral("&About Quorbel HTML"), QString(), finishing(ShowAboutBox)});
     commands.add({CommandKey::Toolbar, QStringLiteral("&Toolbar"), QStringLiteral("F5"), finishing(FlipToolbar), {}, toolbarShown});
+    commands.add({CommandKey::RegisterShell, QStringLiteral("Add to right mouse options in Explorer"), QString(),
+                  finishingIf(RegisterShell)});
 }
 
 const CommandTable& ProgramCommands()

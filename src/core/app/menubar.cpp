@@ -16,7 +16,7 @@ const std::vector<Menu>& DocumentMenuBar()
           separator(), command(CommandKey::Close), separator(),
           submenu(QStringLiteral("mnuImport"), QStringLiteral("&Import"),
                   {command(CommandKey::ImportRichText), command(CommandKey::ImportText)}),
-          separator(),
+          separator(), command(CommandKey::ProjectManager), separator(),
           submenu(QStringLiteral("mnuRecent"), QStringLiteral("&Recent Files"), {listOf(Kind::RecentFiles)}),
           separator(), command(CommandKey::Exit)}},
         {QStringLiteral("mnuEdit"), QStringLiteral("&Edit"),

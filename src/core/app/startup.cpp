@@ -2,10 +2,12 @@
 
 #include "core/analysis/addonprograms.h"
 #include "core/analysis/previewfiles.h"
+#include "core/app/shellregistration.h"
 #include "core/base/activepane.h"
 #include "core/base/buttonkeys.h"
 #include "core/base/editor.h"
 #include "core/base/editpane.h"
+#include "core/base/filepanes.h"
 #include "core/base/framecommands.h"
 #include "core/base/mainframe.h"
 #include "core/base/pathtext.h"
@@ -22,6 +24,8 @@
 #include "core/documents/newpage.h"
 #include "core/documents/pagefile.h"
 #include "core/documents/undo.h"
+#include "core/managers/filepanecommands.h"
+#include "core/managers/projectfile.h"
 #include "core/tags/customtagsfile.h"
 #include "core/tags/extrasbar.h"
 #include "core/tags/tagreference.h"
@@ -39,7 +43,6 @@ QString workFolderOf(const ProgramState& state)
 {
     return state.paths.ProgramFolder + WorkFolderName + u'/';
 }
-const QString ProjectsFolderName = QStringLiteral("projects");
 constexpr int SmallestStoredWindowSide = 100; // twips; a stored size below it is not taken
 
 void resetProgramValues(ProgramState& state)
@@ -222,6 +225,7 @@ void saveStartupSettings(Editor& editor)
     loadSettings(editor);
     editor.state.preview.PreviewCounter = FirstPreviewCounter;
     SaveSettings(editor.state);
+    WriteShellScript(editor.state);
     RebuildRecentMenus(editor);
     loadSettings(editor);
     LayoutBars(editor);
@@ -251,6 +255,7 @@ void RunStartup(Editor& editor, const QString& commandLineFile)
     if (state.paths.FirstRunOfVersion)
         state.dataFiles.hold();
     loadSettingsOverDefaults(editor);
+    PointFilePanes(editor);
     placeMainWindow(editor);
     LoadCustomTags(state);
     placeBars(editor);
@@ -262,6 +267,7 @@ void RunStartup(Editor& editor, const QString& commandLineFile)
     // The extras bar's first place, by the main window as it now stands.
     PlaceExtrasBar(editor);
     settleFirstWindow(editor, window);
+    PlaceFilePanes(editor);
 }
 
 void FinishStartup(Editor& editor)

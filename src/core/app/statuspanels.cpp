@@ -7,6 +7,7 @@
 #include "core/base/snapshot.h"
 #include "core/base/ui.h"
 #include "core/documents/undo.h"
+#include "core/managers/projectmanager.h"
 #include "core/tags/tagprimitives.h"
 
 #include <QStandardPaths>
@@ -72,6 +73,9 @@ void StatusPanelClicked(Editor& editor, int panel)
     switch (panel) {
     case StatusPanel::ChangeState:
         besideExtrasBar(editor, OpenPageStats);
+        break;
+    case StatusPanel::FileName:
+        besideExtrasBar(editor, ShowProjectManager);
         break;
     case StatusPanel::About:
         ShowAboutBox(editor);

@@ -15,7 +15,8 @@ constexpr int Date = 6;
 constexpr int Time = 7;
 } // namespace StatusPanel
 
-// A click on a status bar panel: the page statistics on panel 1, the About box on panel 3, the
+// A click on a status bar panel: the page statistics on panel 1, the project manager on panel 2,
+// the About box on panel 3, the
 // desktop's date and time settings on the date and time panels.
 void StatusPanelClicked(Editor& editor, int panel);
 

@@ -25,6 +25,7 @@ inline const QString PrintSetup = QStringLiteral("fileprintsetup");
 inline const QString Close = QStringLiteral("fileclose");
 inline const QString ImportRichText = QStringLiteral("richtext");
 inline const QString ImportText = QStringLiteral("texttre");
+inline const QString ProjectManager = QStringLiteral("pojmng");
 inline const QString Exit = QStringLiteral("fileexit");
 inline const QString FrameExit = QStringLiteral("frameexit");
 // Edit

@@ -9,6 +9,7 @@
 namespace qhtml {
 
 class DocumentView;
+class FilePaneState;
 
 // The modeless windows that stand beside the documents. The main window makes each when it is
 // first shown and keeps it until it is closed.
@@ -45,6 +46,8 @@ public:
     virtual void closeMainWindow() = 0;
     // Ends the program at once, without the shutdown steps.
     virtual void endAtOnce() = 0;
+    // The file panes beside the documents.
+    virtual FilePaneState& filePanes() = 0;
 };
 
 } // namespace qhtml

@@ -2,6 +2,7 @@
 
 #include "core/base/editor.h"
 #include "core/base/editpane.h"
+#include "core/base/filepanes.h"
 #include "core/base/framecommands.h"
 #include "core/base/mainframe.h"
 #include "core/base/pathtext.h"
@@ -49,6 +50,7 @@ void leaveMainWindowEmpty(Editor& editor)
     state.frame.setCaption(ProgramTitle + u' ');
     state.settings.ShowToolbar = state.frame.toolbarVisible();
     state.frame.setToolbarVisible(false);
+    HideFilePanes(editor);
     state.frame.tabGuard = true;
     state.frame.setTabCaptions({QString()});
     state.frame.setCurrentTab(0);

@@ -3,6 +3,7 @@
 #include "core/base/activepane.h"
 #include "core/base/editor.h"
 #include "core/base/editpane.h"
+#include "core/base/filepanes.h"
 #include "core/base/framecommands.h"
 #include "core/base/lineends.h"
 #include "core/base/pathtext.h"
@@ -90,6 +91,7 @@ bool isUntitled(const DocumentWindow& window)
 bool WriteFile(Editor& editor, const QString& requested, bool chosenInDialog)
 {
     ProgramState& state = editor.state;
+    PointFilePanes(editor);
     DocumentWindow* window = ActiveWindow(editor);
     if (!window)
         return false;

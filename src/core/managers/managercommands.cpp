@@ -1,11 +1,13 @@
 #include "core/managers/managercommands.h"
 
+#include "core/base/buttonkeys.h"
 #include "core/base/commandkeys.h"
 #include "core/base/commandtable.h"
 #include "core/base/editor.h"
 #include "core/base/markers.h"
 #include "core/base/ui.h"
 #include "core/base/urlmanagerdialog.h"
+#include "core/managers/projectmanager.h"
 
 namespace qhtml {
 
@@ -18,6 +20,9 @@ void AddManagerCommands(CommandTable& commands)
 {
     commands.add({CommandKey::UrlManager, QStringLiteral("&URL Manager"), QStringLiteral("Ctrl+Shift+F8"),
                   finishingIf(OpenUrlManager)});
+    commands.add({CommandKey::ProjectManager, QStringLiteral("&Project Manager"), QStringLiteral("Ctrl+M"),
+                  finishingIf(RunProjectManager)});
+    commands.add({ButtonKey::Project, QString(), QString(), finishingIf(RunProjectManager)});
 }
 
 } // namespace qhtml

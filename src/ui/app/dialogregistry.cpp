@@ -4,6 +4,7 @@
 #include "core/analysis/quickview.h"
 #include "core/base/dialogtable.h"
 #include "core/base/urlmanagerdialog.h"
+#include "core/managers/folderchooser.h"
 #include "core/tags/customtags.h"
 #include "core/tags/tagatcaret.h"
 #include "core/tags/tagreferenceeditor.h"
@@ -30,6 +31,8 @@
 #include "ui/analysis/htmlcheckerdialog.h"
 #include "ui/analysis/pagestatsdialog.h"
 #include "ui/analysis/quickviewdialog.h"
+#include "ui/managers/folderchooserdialog.h"
+#include "ui/managers/projectmanagerdialog.h"
 #include "ui/managers/urlmanagerdialog.h"
 #include "ui/tags/addcustomtagdialog.h"
 #include "ui/tags/customtagsdialog.h"
@@ -78,6 +81,9 @@ void registerDialogs(DialogTable& dialogs, QWidget& parent)
     dialogs.set<Dialog::AnchorList>(
         [over](Editor& editor, const QStringList& anchors) { return runAnchorList(editor, anchors, over); });
     dialogs.set<Dialog::UrlManager>([over](Editor& editor) { return runUrlManager(editor, over); });
+    dialogs.set<Dialog::ProjectManager>([over](Editor& editor) { return runProjectManager(editor, over); });
+    dialogs.set<Dialog::FolderChooser>(
+        [over](Editor& editor, const QString& start) { return runFolderChooser(editor, start, over); });
     dialogs.set<Dialog::HtmlChecker>([over](Editor& editor) { runHtmlChecker(editor, over); });
     dialogs.set<Dialog::PageStats>([over](Editor& editor) { runPageStats(editor, over); });
     dialogs.set<Dialog::QuickView>([over](Editor& editor, const QString& page) { runQuickView(editor, page, over); });

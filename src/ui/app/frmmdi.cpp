@@ -11,6 +11,7 @@
 #include "core/base/ui.h"
 #include "core/documents/documentwindows.h"
 #include "core/documents/filebuttons.h"
+#include "core/managers/filepanecommands.h"
 #include "core/tags/extrasbar.h"
 #include "core/tags/paletteplacement.h"
 #include "core/tags/tagatcaret.h"
@@ -25,11 +26,13 @@
 #include "ui/documents/frmnotepad.h"
 #include "ui/documents/notepadview.h"
 #include "ui/documents/panewidget.h"
+#include "ui/managers/filepaneswidget.h"
 #include "ui/tags/palettewindow.h"
 #include "ui/tags/toolbarstrip.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -64,6 +67,7 @@ frmMDI::frmMDI(ProgramState& state, Ui& ui, QWidget* parent)
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(plainWindowTitle(state.frame.caption()));
     createCentralArea();
+    createFilePanes();
     m_panels = new StatusBarPanels(*statusBar());
     connect(m_panels, &StatusBarPanels::panelClicked, this, [this](int panel) { StatusPanelClicked(m_editor, panel); });
     registerDialogs(ui.dialogs, *this);
@@ -103,6 +107,30 @@ void frmMDI::createCentralArea()
     setCentralWidget(central);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &frmMDI::subWindowActivated);
     connect(m_tabBar, &QTabBar::currentChanged, this, [this](int p) { TabSelected(m_editor, p); });
+}
+
+// The file panes stand in a dock without a title or a close box: the palette strip's switch alone
+// shows and hides them, on the side the program names.
+void frmMDI::createFilePanes()
+{
+    m_filePanesDock = new QDockWidget(this);
+    m_filePanesDock->setObjectName(QStringLiteral("FilePanesDock"));
+    m_filePanesDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    m_filePanesDock->setTitleBarWidget(new QWidget(m_filePanesDock));
+    m_filePanes = new FilePanes(m_editor, m_filePanesDock);
+    m_filePanesDock->setWidget(m_filePanes);
+    addDockWidget(Qt::LeftDockWidgetArea, m_filePanesDock);
+    m_filePanesDock->hide();
+    connect(m_toolbarStrip, &ToolbarStrip::paneSwitchPressed, this, [this] { ToggleFilePanes(m_editor); });
+    connect(&m_filePaneState, &FilePaneState::openChanged, this, &frmMDI::placeFilePanes);
+}
+
+void frmMDI::placeFilePanes()
+{
+    const Qt::DockWidgetArea side = m_filePaneState.left() ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea;
+    if (dockWidgetArea(m_filePanesDock) != side)
+        addDockWidget(side, m_filePanesDock);
+    m_filePanesDock->setVisible(m_filePaneState.open());
 }
 
 // Top to bottom: the toolbar strip when at the top, the tab strip when at the top, the documents,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/editor.h"
+#include "core/base/filepanes.h"
 #include "core/base/mainframe.h"
 #include "core/tags/palettes.h"
 
@@ -10,6 +11,7 @@
 #include <functional>
 #include <map>
 
+class QDockWidget;
 class QMdiArea;
 class QMenu;
 class QMdiSubWindow;
@@ -19,6 +21,7 @@ class QVBoxLayout;
 namespace qhtml {
 
 class DropTarget;
+class FilePanes;
 class MainMenus;
 class PanePopup;
 class StatusBarPanels;
@@ -40,6 +43,8 @@ public:
     ToolbarStrip& toolbarStrip() const { return *m_toolbarStrip; }
     StatusBarPanels& statusPanels() const { return *m_panels; }
     QMenu& panePopupMenu() const { return *m_panePopupMenu; }
+    FilePanes& filePanesWidget() const { return *m_filePanes; }
+    QDockWidget& filePanesDock() const { return *m_filePanesDock; }
 
     std::unique_ptr<DocumentView> createDocumentView(int slot) override;
     void setMainWindowVisible(bool visible) override;
@@ -55,6 +60,7 @@ public:
     bool toolWindowOpen(ToolWindow window) const override;
     void closeMainWindow() override;
     void endAtOnce() override;
+    FilePaneState& filePanes() override { return m_filePaneState; }
 
     // How a tool window is made when it is first shown; the main window owns it.
     using ToolWindowMaker = std::function<QWidget*(Editor&, QWidget* parent)>;
@@ -69,12 +75,15 @@ private:
     void createCentralArea();
     void bindFrameState();
     void placeBars();
+    void createFilePanes();
+    void placeFilePanes();
     void showTabs();
     void subWindowActivated(QMdiSubWindow* subWindow);
     void updateMenus();
     void openPalette(const Palette& palette, QWidget* button);
 
     Editor m_editor;
+    FilePaneState m_filePaneState;
     QVBoxLayout* m_centralLayout = nullptr;
     ToolbarStrip* m_toolbarStrip = nullptr;
     QMdiArea* m_mdiArea = nullptr;
@@ -84,6 +93,8 @@ private:
     QMenu* m_panePopupMenu = nullptr;
     PanePopup* m_panePopup = nullptr;
     DropTarget* m_dropTarget = nullptr;
+    FilePanes* m_filePanes = nullptr;
+    QDockWidget* m_filePanesDock = nullptr;
     std::map<ToolWindow, ToolWindowMaker> m_toolWindowMakers;
     std::map<ToolWindow, QPointer<QWidget>> m_toolWindows;
     bool m_exitAtOnce = false;

@@ -21,12 +21,22 @@ bool isTagPairDrag(const QMimeData* data)
 }
 
 HoldToDrag::HoldToDrag(QAbstractItemView* list, std::chrono::milliseconds hold, std::function<bool()> prepare)
-    : QObject(list), m_list(list), m_prepare(std::move(prepare))
+    : HoldToDrag(list, hold, std::move(prepare), [list] {
+          const QModelIndex current = list->currentIndex();
+          return current.isValid() ? current.data().toString() : QString();
+      })
+{
+    list->viewport()->installEventFilter(this);
+}
+
+HoldToDrag::HoldToDrag(QWidget* source, std::chrono::milliseconds hold, std::function<bool()> prepare,
+                       std::function<QString()> line)
+    : QObject(source), m_source(source), m_prepare(std::move(prepare)), m_line(std::move(line))
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(hold);
     connect(&m_timer, &QTimer::timeout, this, &HoldToDrag::startDrag);
-    list->viewport()->installEventFilter(this);
+    source->installEventFilter(this);
 }
 
 bool HoldToDrag::eventFilter(QObject* watched, QEvent* event)
@@ -40,11 +50,11 @@ bool HoldToDrag::eventFilter(QObject* watched, QEvent* event)
 
 void HoldToDrag::startDrag()
 {
-    const QModelIndex current = m_list->currentIndex();
-    if (!current.isValid() || !m_prepare())
+    const QString line = m_line();
+    if (line.isEmpty() || !m_prepare())
         return;
-    auto* drag = new QDrag(m_list);
-    drag->setMimeData(tagPairMimeData(current.data().toString()));
+    auto* drag = new QDrag(m_source);
+    drag->setMimeData(tagPairMimeData(line));
     drag->exec(Qt::CopyAction);
 }
 

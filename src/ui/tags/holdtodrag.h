@@ -9,6 +9,7 @@
 
 class QAbstractItemView;
 class QMimeData;
+class QWidget;
 
 namespace qhtml {
 
@@ -27,6 +28,9 @@ class HoldToDrag : public QObject
 {
 public:
     HoldToDrag(QAbstractItemView* list, std::chrono::milliseconds hold, std::function<bool()> prepare);
+    // The same for any widget (an icon): `line` gives the text the drag carries for other programs.
+    HoldToDrag(QWidget* source, std::chrono::milliseconds hold, std::function<bool()> prepare,
+               std::function<QString()> line);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,9 +38,10 @@ protected:
 private:
     void startDrag();
 
-    QAbstractItemView* m_list;
+    QWidget* m_source;
     QTimer m_timer;
     std::function<bool()> m_prepare;
+    std::function<QString()> m_line;
 };
 
 } // namespace qhtml

@@ -2,6 +2,8 @@
 
 #include "core/base/buttonkeys.h"
 #include "core/base/editor.h"
+#include "core/base/filepanes.h"
+#include "core/base/mainframe.h"
 #include "core/base/programstate.h"
 #include "core/tags/palettes.h"
 #include "core/tags/toolbars.h"
@@ -79,6 +81,7 @@ QWidget* ToolbarStrip::createPaletteButtons()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
+    layout->addWidget(createPaneSwitch(row));
     for (const Palette& palette : Palettes()) {
         auto* button = new QPushButton(palette.buttonCaption, row);
         button->setObjectName(palette.buttonName);
@@ -88,6 +91,18 @@ QWidget* ToolbarStrip::createPaletteButtons()
     }
     layout->addStretch();
     return row;
+}
+
+// The first button of the palette row shows and hides the file panes; its caption says which.
+QPushButton* ToolbarStrip::createPaneSwitch(QWidget* row)
+{
+    const FilePaneState& panes = m_editor.frame.filePanes();
+    auto* button = new QPushButton(FilePaneSwitchCaption(panes), row);
+    button->setObjectName(QStringLiteral("Command15"));
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QPushButton::clicked, this, &ToolbarStrip::paneSwitchPressed);
+    connect(&panes, &FilePaneState::openChanged, button, [button, &panes] { button->setText(FilePaneSwitchCaption(panes)); });
+    return button;
 }
 
 QAction* ToolbarStrip::button(const QString& key) const

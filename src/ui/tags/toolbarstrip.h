@@ -15,7 +15,7 @@ struct Editor;
 struct Palette;
 
 // The main window's toolbar strip: the file-and-edit toolbar and the tag toolbar side by side,
-// and below them the palette buttons. Every button press goes to the dispatcher by key.
+// and below them the file panes' switch and the palette buttons. Every button press goes to the dispatcher by key.
 class ToolbarStrip : public QWidget
 {
     Q_OBJECT
@@ -32,10 +32,13 @@ public:
 Q_SIGNALS:
     // A palette button was pressed.
     void paletteRequested(const Palette& palette, QPushButton* button);
+    // The file panes' switch ("&Open" / "&Close") was pressed.
+    void paneSwitchPressed();
 
 private:
     QToolBar* addToolbar(const QString& name, const std::vector<struct ToolbarButton>& buttons);
     QWidget* createPaletteButtons();
+    QPushButton* createPaneSwitch(QWidget* row);
     void followFrameState();
 
     Editor& m_editor;

@@ -2,6 +2,7 @@
 #include "core/base/buttonkeys.h"
 #include "core/base/homepage.h"
 #include "core/base/settingsfile.h"
+#include "core/app/shellregistration.h"
 #include "core/app/startup.h"
 #include "core/base/today.h"
 #include "core/base/userstore.h"
@@ -10,6 +11,7 @@
 #include "core/documents/newpage.h"
 #include "testeditor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -176,6 +178,7 @@ TEST_F(Startup, AFirstStartInAnEmptyFolderSetsItUpWithoutAMessage)
     EXPECT_EQ(TestHome::read(folder + QStringLiteral("Elinks.dat")).count("\r\n"), 102);
     EXPECT_TRUE(QFileInfo(folder + QStringLiteral("work")).isDir());
     EXPECT_TRUE(QFileInfo(folder + QStringLiteral("projects")).isDir());
+    EXPECT_EQ(TestHome::read(folder + QStringLiteral("addhtml.reg")), shellScriptBytes(QCoreApplication::applicationFilePath()));
     EXPECT_EQ(TestHome::read(folder + QStringLiteral("tags.dat")), noTags);
     EXPECT_EQ(TestHome::read(folder + QStringLiteral("help/index.htm")), QByteArray("help"));
     EXPECT_EQ(t.state.settings.HomeWizardsFolder, folder);

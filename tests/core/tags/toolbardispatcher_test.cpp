@@ -232,12 +232,12 @@ TEST(ToolbarDispatch, AKeyWithoutACommandDoesNothing)
 {
     ToolbarFixture f;
     f.t.state.tags.tagPair = {QStringLiteral("<x>"), QStringLiteral("</x>")};
-    f.press(ButtonKey::Project);
+    f.press(ButtonKey::TagBar);
     EXPECT_EQ(f.undoCount(), 0);
     EXPECT_EQ(f.t.state.tags.tagPair.StartTag, QStringLiteral("<x>"));
 }
 
-TEST(ToolbarDispatch, OnlyTheButtonsWhoseWindowsAreStillToComeHaveNoCommand)
+TEST(ToolbarDispatch, EveryButtonHasACommand)
 {
     QStringList withoutCommand;
     for (const auto* buttons : {&FileToolbarButtons(), &TagToolbarButtons()}) {
@@ -247,7 +247,7 @@ TEST(ToolbarDispatch, OnlyTheButtonsWhoseWindowsAreStillToComeHaveNoCommand)
                 withoutCommand << button.key;
         }
     }
-    EXPECT_EQ(withoutCommand, QStringList{ButtonKey::Project});
+    EXPECT_TRUE(withoutCommand.isEmpty()) << withoutCommand.join(u' ').toStdString();
 }
 
 TEST(ToolbarDispatch, ACommandRunsAfterThePreambleAndMayKeepTheFocusAway)

@@ -24,11 +24,12 @@ protected:
 
 TEST_F(ToolbarStripTest, AButtonWithoutACommandStaysDisabledWhateverTheRulesSay)
 {
-    for (const QString& key : {ButtonKey::Project}) {
-        EXPECT_FALSE(enabled(key)) << key.toStdString();
-        t.state.frame.setButtonEnabled(key, true);
-        EXPECT_FALSE(enabled(key)) << key.toStdString();
-    }
+    const CommandTable noCommands;
+    ToolbarStrip bare{t.editor, noCommands};
+    EXPECT_FALSE(bare.button(ButtonKey::Save)->isEnabled());
+    t.state.frame.setButtonEnabled(ButtonKey::Save, true);
+    EXPECT_FALSE(bare.button(ButtonKey::Save)->isEnabled());
+    EXPECT_TRUE(enabled(ButtonKey::Save));
 }
 
 TEST_F(ToolbarStripTest, TheSaveAndUndoButtonsFollowTheRules)
