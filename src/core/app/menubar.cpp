@@ -56,7 +56,7 @@ const std::vector<Menu>& DocumentMenuBar()
                    command(CommandKey::WaveLetters), command(CommandKey::BlinkingText)}),
           submenu(QStringLiteral("mnuCurrentLine"), QStringLiteral("&Current Line"),
                   {command(CommandKey::DeleteCurrentLine)}),
-          separator(), command(CommandKey::UrlManager)}},
+          separator(), command(CommandKey::UrlManager), command(CommandKey::Options)}},
         {QStringLiteral("User"), QStringLiteral("&Addons"),
          {command(CommandKey::AddonPrograms[0]), command(CommandKey::AddonPrograms[1]),
           command(CommandKey::AddonPrograms[2]), command(CommandKey::AddonPrograms[3]),

@@ -96,6 +96,7 @@ inline const QString BlinkingText = QStringLiteral("blnk");
 inline const QString DeleteCurrentLine = QStringLiteral("toolsdeletecurrentline");
 // Tools
 inline const QString UrlManager = QStringLiteral("urlmng");
+inline const QString Options = QStringLiteral("editopts");
 // Opened from the options dialog
 inline const QString EditSystemTags = QStringLiteral("editsystags");
 inline const QString RegisterShell = QStringLiteral("regshell");

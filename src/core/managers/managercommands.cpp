@@ -6,6 +6,7 @@
 #include "core/base/markers.h"
 #include "core/base/ui.h"
 #include "core/base/urlmanagerdialog.h"
+#include "core/managers/options.h"
 
 namespace qhtml {
 
@@ -18,6 +19,7 @@ void AddManagerCommands(CommandTable& commands)
 {
     commands.add({CommandKey::UrlManager, QStringLiteral("&URL Manager"), QStringLiteral("Ctrl+Shift+F8"),
                   finishingIf(OpenUrlManager)});
+    commands.add({CommandKey::Options, QStringLiteral("&Options"), QString(), finishingIf(OpenOptions)});
 }
 
 } // namespace qhtml

@@ -1,9 +1,11 @@
 #include "ui/app/dialogregistry.h"
 
 #include "core/analysis/analysiscommands.h"
+#include "core/app/appcommands.h"
 #include "core/analysis/quickview.h"
 #include "core/base/dialogtable.h"
 #include "core/base/urlmanagerdialog.h"
+#include "core/managers/options.h"
 #include "core/transforms/sortlines.h"
 #include "core/wizards/anchors.h"
 #include "core/wizards/appletwizard.h"
@@ -26,6 +28,7 @@
 #include "core/wizards/wizardcommands.h"
 #include "ui/analysis/htmlcheckerdialog.h"
 #include "ui/analysis/pagestatsdialog.h"
+#include "ui/managers/optionsdialog.h"
 #include "ui/managers/urlmanagerdialog.h"
 #include "ui/transforms/sortlinesdialog.h"
 #include "ui/wizards/anchordialog.h"
@@ -71,6 +74,9 @@ void registerDialogs(DialogTable& dialogs, QWidget& parent)
     dialogs.set<Dialog::AnchorList>(
         [over](Editor& editor, const QStringList& anchors) { return runAnchorList(editor, anchors, over); });
     dialogs.set<Dialog::UrlManager>([over](Editor& editor) { return runUrlManager(editor, over); });
+    dialogs.set<Dialog::Options>([over](Editor& editor) { return runOptionsDialog(editor, ProgramCommands(), over); });
+    dialogs.set<Dialog::EditorFontChooser>(
+        [over](Editor&, const EditorFont& start) { return chooseEditorFont(start, over); });
     dialogs.set<Dialog::HtmlChecker>([over](Editor& editor) { runHtmlChecker(editor, over); });
     dialogs.set<Dialog::PageStats>([over](Editor& editor) { runPageStats(editor, over); });
     dialogs.set<Dialog::QuickView>([over](Editor& editor, const QString& page) { runQuickView(editor, page, over); });
