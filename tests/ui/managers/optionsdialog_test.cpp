@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -36,6 +37,12 @@ using namespace qhtml;
 using namespace qhtml::test;
 
 namespace {
+
+// The family of the desktop's fixed-width font, as the font database names it.
+QString desktopFixedFamily()
+{
+    return QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+}
 
 // Stand-ins for the two commands other windows register, recording which ran.
 QStringList keysRun;
@@ -303,7 +310,7 @@ TEST(OptionsOnScreen, OkRestylesTheOpenWindowsAndTheSettingsSurviveARestart)
     FinishStartup(window.editor());
     QApplication::processEvents();
     auto& pane = qobject_cast<frmNotePad*>(window.mdiArea().activeSubWindow()->widget())->paneWidget();
-    EXPECT_EQ(pane.font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    EXPECT_EQ(pane.font().family(), desktopFixedFamily());
     EXPECT_EQ(pane.lineWrapMode(), QTextEdit::WidgetWidth);
     state.documents.slot(state.documents.activeIndex).changed = false;
 
@@ -332,9 +339,9 @@ TEST(OptionsOnScreen, OkRestylesTheOpenWindowsAndTheSettingsSurviveARestart)
 
 TEST(EditorFont, ANameTheDesktopLacksGivesItsFixedWidthFont)
 {
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    EXPECT_EQ(editorFontFamily(QStringLiteral("MS Sans Serif")).family(), fixed.family());
-    EXPECT_EQ(editorFontFamily(QString()).family(), fixed.family());
+    EXPECT_EQ(editorFontFamily(QStringLiteral("MS Sans Serif")).family(), desktopFixedFamily());
+    EXPECT_EQ(editorFontFamily(QString()).family(), desktopFixedFamily());
+    EXPECT_TRUE(QFontInfo(editorFontFamily(QString())).fixedPitch());
     const QString present = QFontDatabase::families().value(0);
     ASSERT_FALSE(present.isEmpty());
     EXPECT_EQ(editorFontFamily(present).family(), present);
@@ -351,7 +358,7 @@ TEST(EditorFont, TheFontDialogStartsAtTheEditorFontAndCancelGivesNothing)
                     shown = fonts.currentFont();
                     fonts.accept();
                 }});
-    EXPECT_EQ(shown.family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    EXPECT_EQ(shown.family(), desktopFixedFamily());
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->name, shown.family());
     EXPECT_EQ(chosen->size, 13);
