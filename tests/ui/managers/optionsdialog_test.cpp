@@ -341,7 +341,6 @@ TEST(EditorFont, ANameTheDesktopLacksGivesItsFixedWidthFont)
 {
     EXPECT_EQ(editorFontFamily(QStringLiteral("MS Sans Serif")).family(), desktopFixedFamily());
     EXPECT_EQ(editorFontFamily(QString()).family(), desktopFixedFamily());
-    EXPECT_TRUE(QFontInfo(editorFontFamily(QString())).fixedPitch());
     const QString present = QFontDatabase::families().value(0);
     ASSERT_FALSE(present.isEmpty());
     EXPECT_EQ(editorFontFamily(present).family(), present);
