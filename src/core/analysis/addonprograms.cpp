@@ -6,6 +6,8 @@
 
 #include <QProcess>
 
+#include <algorithm>
+
 namespace qhtml {
 
 void StartAddonProgram(Editor& editor, int number)
@@ -15,6 +17,18 @@ void StartAddonProgram(Editor& editor, int number)
         return;
     const QString program = words.takeFirst();
     editor.ui.startProgram(program, words);
+}
+
+QString AddonCommandLine(const QString& programPath)
+{
+    const bool splits = std::any_of(programPath.begin(), programPath.end(),
+                                    [](QChar c) { return c.isSpace() || c == u'"'; });
+    if (!splits)
+        return programPath;
+    // Inside quotes a quote of the path is written three times.
+    QString quoted = programPath;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\"\""));
+    return u'"' + quoted + u'"';
 }
 
 void ShowAddonPrograms(Editor& editor)

@@ -19,6 +19,7 @@
 #include "core/base/today.h"
 #include "core/base/ui.h"
 #include "core/base/versionrecord.h"
+#include "core/base/windowplace.h"
 #include "core/documents/documentcontroller.h"
 #include "core/documents/documentwindows.h"
 #include "core/documents/newpage.h"
@@ -52,20 +53,6 @@ void resetProgramValues(ProgramState& state)
     state.tags.lastTagPair = {};
     state.frame.setTabCaptions({QString()});
     state.frame.setToolbarVisible(false);
-}
-
-// A main window of the given size, centred on the screen.
-WindowGeometry centredGeometry(const MainFrame& frame, int height, int width)
-{
-    const QSize screen = frame.screenSize();
-    return {(screen.height() - height) / 2, (screen.width() - width) / 2, height, width};
-}
-
-// The main window as large as it is now, centred on the screen.
-WindowGeometry currentCentredGeometry(const MainFrame& frame)
-{
-    const WindowGeometry current = frame.mainWindowGeometry();
-    return centredGeometry(frame, current.height, current.width);
 }
 
 // A settings file that names no folder (the first start writes none) leaves the pages and

@@ -93,6 +93,8 @@ struct WindowGeometry
     int left = 0;
     int height = 0;
     int width = 0;
+
+    bool operator==(const WindowGeometry&) const = default;
 };
 
 // Sets every field that has a default, and the window geometry to the given centred one.

@@ -111,6 +111,7 @@ inline const QString DeleteCurrentLine = QStringLiteral("toolsdeletecurrentline"
 // Tools
 inline const QString CustomTags = QStringLiteral("custtags");
 inline const QString UrlManager = QStringLiteral("urlmng");
+inline const QString Options = QStringLiteral("editopts");
 // Opened from the options dialog
 inline const QString EditSystemTags = QStringLiteral("editsystags");
 inline const QString RegisterShell = QStringLiteral("regshell");

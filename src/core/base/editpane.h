@@ -65,6 +65,9 @@ public:
     virtual void setSelFontSize(int points) = 0;
     virtual void setSelBold(bool on) = 0;
     virtual void setSelItalic(bool on) = 0;
+    // The font family of the whole pane, by the editor font's name: a name the desktop has no font
+    // for gives its fixed-width font.
+    virtual void setFontName(const QString& name) = 0;
     // Paints the runs in order, leaving the text, the selection and the changed state alone.
     virtual void paintRuns(const std::vector<ColourRun>& runs) = 0;
 

@@ -5,6 +5,7 @@
 #include "core/base/markers.h"
 #include "core/base/programstate.h"
 #include "core/base/ui.h"
+#include "core/colouring/colouringguard.h"
 #include "core/colouring/colourruns.h"
 
 namespace qhtml {
@@ -12,19 +13,6 @@ namespace qhtml {
 namespace {
 
 constexpr int SmallestColouredSelection = 10;
-
-// Sets ColouringBusy for as long as it lives, so that painting does not count as editing.
-class ColouringGuard
-{
-public:
-    explicit ColouringGuard(ProgramState& state) : m_state(state) { m_state.colouring.ColouringBusy = true; }
-    ~ColouringGuard() { m_state.colouring.ColouringBusy = false; }
-    ColouringGuard(const ColouringGuard&) = delete;
-    ColouringGuard& operator=(const ColouringGuard&) = delete;
-
-private:
-    ProgramState& m_state;
-};
 
 void paintPlain(Editor& editor)
 {

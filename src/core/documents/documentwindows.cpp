@@ -8,6 +8,7 @@
 #include "core/base/pathtext.h"
 #include "core/base/programstate.h"
 #include "core/base/recentfiles.h"
+#include "core/colouring/colouringguard.h"
 #include "core/documents/documentcontroller.h"
 
 #include <algorithm>
@@ -24,18 +25,25 @@ void showPaneFor(DocumentWindow& window, bool wordWrap)
     shown.setVisible(true);
 }
 
+// The editor font and the text colour of the settings, onto the selection or, with nothing
+// selected, as the style of what is typed next.
+void styleSelection(EditPane& pane, const AppSettings& settings)
+{
+    pane.setFontName(settings.EditorFontName);
+    pane.setSelFontSize(settings.EditorFontSize);
+    pane.setSelBold(settings.EditorFontBold);
+    pane.setSelItalic(settings.EditorFontItalic);
+    pane.setSelColor(settings.NormalTextColour);
+}
+
 // The editor font from the settings, made sane, as the style of what is typed next.
 void applyEditorFont(AppSettings& settings, DocumentWindow& window)
 {
     settings.EditorFontSize = normalisedFontSize(settings.EditorFontSize);
     if (settings.EditorFontName == QStringLiteral("Sans Serif"))
         settings.EditorFontName = QStringLiteral("MS Sans Serif");
-    for (EditPane* pane : {&window.Text1(), &window.text2()}) {
-        pane->setSelFontSize(settings.EditorFontSize);
-        pane->setSelBold(settings.EditorFontBold);
-        pane->setSelItalic(settings.EditorFontItalic);
-        pane->setSelColor(settings.NormalTextColour);
-    }
+    styleSelection(window.Text1(), settings);
+    styleSelection(window.text2(), settings);
     if (settings.SwatchColourA == settings.SwatchColourB) {
         const AppSettings defaults;
         settings.SwatchColourA = defaults.SwatchColourA;
@@ -119,6 +127,20 @@ void ApplyWordWrap(Editor& editor, bool on)
         const int caret = window->paneFor(!on).selStart();
         showPaneFor(*window, on);
         window->paneFor(on).setSelStart(caret);
+    }
+}
+
+void RestyleWindow(Editor& editor, DocumentWindow& window)
+{
+    const ColouringGuard painting(editor.state);
+    for (EditPane* pane : {&window.Text1(), &window.text2()}) {
+        const int selStart = pane->selStart();
+        const int selLength = pane->selLength();
+        pane->setSelStart(0);
+        pane->setSelLength(pane->length());
+        styleSelection(*pane, editor.state.settings);
+        pane->setSelStart(selStart);
+        pane->setSelLength(selLength);
     }
 }
 

@@ -26,6 +26,10 @@ bool RequestClose(Editor& editor, int slot);
 // Shows in every open window the pane that wrapping on or off asks for, keeping the caret.
 void ApplyWordWrap(Editor& editor, bool on);
 
+// Paints the whole text of both panes in the editor font and NormalTextColour, keeping each pane's
+// selection; painting is not editing. The colour view is gone until the text is coloured again.
+void RestyleWindow(Editor& editor, DocumentWindow& window);
+
 // The steps after a window closed: its slot is marked closed and its tab goes; the last window
 // leaves the main window empty.
 void UnloadDocumentWindow(Editor& editor, DocumentWindow& window);

@@ -7,6 +7,7 @@
 #include "core/base/markers.h"
 #include "core/base/ui.h"
 #include "core/base/urlmanagerdialog.h"
+#include "core/managers/options.h"
 #include "core/managers/projectmanager.h"
 
 namespace qhtml {
@@ -23,6 +24,7 @@ void AddManagerCommands(CommandTable& commands)
     commands.add({CommandKey::ProjectManager, QStringLiteral("&Project Manager"), QStringLiteral("Ctrl+M"),
                   finishingIf(RunProjectManager)});
     commands.add({ButtonKey::Project, QString(), QString(), finishingIf(RunProjectManager)});
+    commands.add({CommandKey::Options, QStringLiteral("&Options"), QString(), finishingIf(OpenOptions)});
 }
 
 } // namespace qhtml

@@ -2,9 +2,11 @@
 
 #include "core/analysis/analysiscommands.h"
 #include "core/analysis/quickview.h"
+#include "core/app/appcommands.h"
 #include "core/base/dialogtable.h"
 #include "core/base/urlmanagerdialog.h"
 #include "core/managers/folderchooser.h"
+#include "core/managers/options.h"
 #include "core/tags/customtags.h"
 #include "core/tags/tagatcaret.h"
 #include "core/tags/tagreferenceeditor.h"
@@ -32,6 +34,7 @@
 #include "ui/analysis/pagestatsdialog.h"
 #include "ui/analysis/quickviewdialog.h"
 #include "ui/managers/folderchooserdialog.h"
+#include "ui/managers/optionsdialog.h"
 #include "ui/managers/projectmanagerdialog.h"
 #include "ui/managers/urlmanagerdialog.h"
 #include "ui/tags/addcustomtagdialog.h"
@@ -84,6 +87,9 @@ void registerDialogs(DialogTable& dialogs, QWidget& parent)
     dialogs.set<Dialog::ProjectManager>([over](Editor& editor) { return runProjectManager(editor, over); });
     dialogs.set<Dialog::FolderChooser>(
         [over](Editor& editor, const QString& start) { return runFolderChooser(editor, start, over); });
+    dialogs.set<Dialog::Options>([over](Editor& editor) { return runOptionsDialog(editor, ProgramCommands(), over); });
+    dialogs.set<Dialog::EditorFontChooser>(
+        [over](Editor&, const EditorFont& start) { return chooseEditorFont(start, over); });
     dialogs.set<Dialog::HtmlChecker>([over](Editor& editor) { runHtmlChecker(editor, over); });
     dialogs.set<Dialog::PageStats>([over](Editor& editor) { runPageStats(editor, over); });
     dialogs.set<Dialog::QuickView>([over](Editor& editor, const QString& page) { runQuickView(editor, page, over); });

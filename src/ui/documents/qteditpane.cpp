@@ -1,5 +1,6 @@
 #include "ui/documents/qteditpane.h"
 
+#include "ui/base/editorfont.h"
 #include "ui/base/qtcolours.h"
 #include "ui/documents/panetext.h"
 #include "ui/documents/panewidget.h"
@@ -176,6 +177,11 @@ void QtEditPane::styleFont(const QTextCharFormat& format, const std::function<vo
         mergeFormat(format);
         return;
     }
+    changeFont(change);
+}
+
+void QtEditPane::changeFont(const std::function<void(QFont&)>& change)
+{
     QFont font = m_widget.font();
     change(font);
     // The two panes share the control: the second one asking for the same font changes nothing.
@@ -202,6 +208,15 @@ void QtEditPane::setSelItalic(bool on)
     QTextCharFormat format;
     format.setFontItalic(on);
     styleFont(format, [on](QFont& font) { font.setItalic(on); });
+}
+
+void QtEditPane::setFontName(const QString& name)
+{
+    const QFont named = editorFontFamily(name);
+    changeFont([&named](QFont& font) {
+        font.setFamilies(named.families());
+        font.setStyleHint(named.styleHint());
+    });
 }
 
 void QtEditPane::paintRuns(const std::vector<ColourRun>& runs)

@@ -46,6 +46,7 @@ public:
     void setSelFontSize(int points) override;
     void setSelBold(bool on) override;
     void setSelItalic(bool on) override;
+    void setFontName(const QString& name) override;
     void paintRuns(const std::vector<ColourRun>& runs) override;
 
     bool isVisible() const override { return m_visible; }
@@ -64,6 +65,8 @@ private:
     // typed next.
     void mergeFormat(const QTextCharFormat& format);
     void styleFont(const QTextCharFormat& format, const std::function<void(QFont&)>& change);
+    // Changes the control's own font, the font of everything without a style of its own.
+    void changeFont(const std::function<void(QFont&)>& change);
 
     PaneWidget& m_widget;
     QTextOption::WrapMode m_wrapping;

@@ -1,6 +1,9 @@
 #include "ui/wizards/coloursample.h"
 
+#include "ui/base/plainlabel.h"
 #include "ui/base/qtcolours.h"
+
+#include <QHBoxLayout>
 
 #include <QMouseEvent>
 
@@ -13,12 +16,22 @@ ColourSample::ColourSample(ColourNumber colour, QWidget* parent) : QFrame(parent
     setColour(colour);
 }
 
+ColourSample::ColourSample(ColourNumber colour, const QString& text, QWidget* parent)
+    : QFrame(parent), m_text(new PlainLabel(text, this))
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_text);
+    setColour(colour);
+}
+
 void ColourSample::setColour(ColourNumber colour)
 {
     m_colour = colour;
-    QPalette filled = palette();
-    filled.setColor(QPalette::Window, toQColor(colour));
-    setPalette(filled);
+    QWidget& painted = m_text ? static_cast<QWidget&>(*m_text) : *this;
+    QPalette coloured = painted.palette();
+    coloured.setColor(m_text ? QPalette::WindowText : QPalette::Window, toQColor(colour));
+    painted.setPalette(coloured);
 }
 
 void ColourSample::mouseReleaseEvent(QMouseEvent* event)

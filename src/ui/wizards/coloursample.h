@@ -6,14 +6,17 @@
 
 namespace qhtml {
 
-// A framed patch filled with one colour; a click on it is a signal, for the dialogs where the
-// sample chooses a colour too.
+class PlainLabel;
+
+// A framed patch filled with one colour, or a text written in it; a click on it is a signal, for
+// the dialogs where the sample chooses a colour too.
 class ColourSample : public QFrame
 {
     Q_OBJECT
 
 public:
     ColourSample(ColourNumber colour, QWidget* parent = nullptr);
+    ColourSample(ColourNumber colour, const QString& text, QWidget* parent);
 
     ColourNumber colour() const { return m_colour; }
     void setColour(ColourNumber colour);
@@ -26,6 +29,7 @@ protected:
 
 private:
     ColourNumber m_colour = 0;
+    PlainLabel* m_text = nullptr;
 };
 
 } // namespace qhtml
