@@ -21,6 +21,7 @@
 #include "core/documents/documentwindows.h"
 #include "core/documents/newpage.h"
 #include "core/documents/pagefile.h"
+#include "core/documents/recoveryoffer.h"
 #include "core/documents/undo.h"
 #include "core/wizards/colourschemes.h"
 
@@ -263,6 +264,7 @@ void FinishStartup(Editor& editor)
     saveStartupSettings(editor);
     recordVersion(editor.state.paths);
     editor.state.dataFiles.release();
+    OfferRecovery(editor);
 }
 
 void RunShutdown(Editor& editor)
@@ -277,6 +279,7 @@ void RunShutdown(Editor& editor)
     // A program ended before its window was ever shown still writes what its start-up held.
     state.dataFiles.release();
     editor.ui.closeHelp();
+    state.recovery.finish();
     if (state.settings.DeletePreviewsOnExit)
         deletePreviewFiles(state.paths.ProgramFolder);
 }
