@@ -121,12 +121,13 @@ QString RecoverySession::freeAdoptedName() const
 QStringList RecoverySession::adoptStaleFiles()
 {
     QStringList adopted;
-    if (!open())
-        return adopted;
     for (const QString& session : sessionFolders(m_root)) {
         if (session == m_folder || sessionRunning(session, m_folder))
             continue;
         const QStringList files = QDir(session).entryList({u'*' + RecoveryFileSuffix}, QDir::Files, QDir::Name);
+        // The own session is made only when there is something to take into it.
+        if (!files.isEmpty() && !open())
+            return adopted;
         for (const QString& file : files) {
             const QString target = freeAdoptedName();
             if (renameFile(session + file, target))

@@ -40,9 +40,9 @@ public:
     // The session folder, ending in "/"; empty until opened.
     const QString& folder() const { return m_folder; }
 
-    // Moves the recovery files of every stale session into this one (a rename: of two editors
-    // starting at once, each file goes to one of them) and lets the emptied sessions go. Gives
-    // the moved files' paths.
+    // Moves the recovery files of every stale session into this one, opening it when there are
+    // any (a rename: of two editors starting at once, each file goes to one of them), and lets
+    // the emptied sessions go. Gives the moved files' paths.
     QStringList adoptStaleFiles();
 
     // A clean exit: the lock and the folder go; files still in it stay for the next start,

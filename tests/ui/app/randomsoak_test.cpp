@@ -4,6 +4,7 @@
 #include "core/base/commandtable.h"
 #include "core/base/editpane.h"
 #include "core/base/programstate.h"
+#include "core/base/recoverysession.h"
 #include "core/documents/documentcontroller.h"
 #include "core/documents/opendocument.h"
 #include "core/tags/palettes.h"
@@ -164,6 +165,7 @@ protected:
     RandomSoak() : random(seed)
     {
         state.paths.ProgramFolder = home.programFolder();
+        state.recovery.setRecoveryFolder(defaultRecoveryFolder());
         ui.answerAtRandom(&random);
         registerToolWindows(window);
         registerDialogs(ui.dialogs, window);
@@ -186,12 +188,24 @@ protected:
         return path;
     }
 
+    // Opens pages not open yet until three windows are open, starting at a random one.
     void keepSomeWindowsOpen()
     {
-        while (state.documents.openCount() < 3) {
-            if (!OpenFile(window.editor(), random.pick(random.files)))
-                break;
+        const int first = random.below(int(random.files.size()));
+        for (int i = 0; i < random.files.size() && state.documents.openCount() < 3; ++i) {
+            const QString& path = random.files.at((first + i) % random.files.size());
+            if (!isOpen(path))
+                OpenFile(window.editor(), path);
         }
+    }
+
+    bool isOpen(const QString& path) const
+    {
+        for (DocumentWindow* open : state.documents.openWindows()) {
+            if (open->caption() == path)
+                return true;
+        }
+        return false;
     }
 
     PaneWidget* activeWidget()
@@ -217,7 +231,8 @@ protected:
     QString runCommand()
     {
         const CommandTable& commands = ProgramCommands();
-        const QString key = random.pick(commands.keys());
+        const QStringList keys = commands.keys();
+        const QString key = random.pick(keys);
         const Command* command = commands.find(key);
         if (skippedCommands().contains(key) || !CommandTable::isEnabled(*command, window.editor())
             || !CommandTable::isVisible(*command, window.editor()))
@@ -312,12 +327,13 @@ protected:
     {
         const int slot = state.documents.activeIndex;
         DocumentWindow* active = state.documents.window(slot);
-        if (!active || !state.documents.slot(slot).changed || !CommandTable::isEnabled(*ProgramCommands().find(CommandKey::Undo), window.editor()))
+        const Command& undo = *ProgramCommands().find(CommandKey::Undo);
+        if (!active || !state.documents.slot(slot).changed || !CommandTable::isEnabled(undo, window.editor()))
             return;
         ProgramCommands().run(window.editor(), CommandKey::Undo);
-        if (state.documents.window(slot) == active)
-            ASSERT_TRUE(held[slot].contains(qHash(active->visiblePane().text())))
-                << "undo after " << after.toStdString();
+        if (state.documents.window(slot) != active)
+            return;
+        ASSERT_TRUE(held[slot].contains(qHash(active->visiblePane().text()))) << "undo after " << after.toStdString();
     }
 
     const std::uint32_t seed = soakSeed();
