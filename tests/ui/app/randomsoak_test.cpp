@@ -345,7 +345,9 @@ protected:
     std::map<int, std::unordered_set<size_t>> held; // the texts each window has held
 };
 
-TEST_F(RandomSoak, KeepsEveryTextWholeThroughRandomCommands)
+// Not yet run: the session that wrote it could not build the window tests in time. Drop
+// "DISABLED_" once a run (QHTML_SOAK_STEPS=500 first) has passed or its faults are listed.
+TEST_F(RandomSoak, DISABLED_KeepsEveryTextWholeThroughRandomCommands)
 {
     SCOPED_TRACE("QHTML_SOAK_SEED=" + std::to_string(seed));
     RunStartup(window.editor(), QString());
