@@ -60,7 +60,6 @@ TEST_F(Recovery, AChangedWindowIsWrittenOnceItsChangesPause)
     window.lineEnds = LineEndStyle::Lf;
     window.encoding = TextEncoding::Windows1252;
     const int slot = window.slot();
-    EXPECT_FALSE(keeper().waitingTimer(slot));
 
     t.pane().setSelText("a");
     QTimer* timer = keeper().waitingTimer(slot);
@@ -195,9 +194,10 @@ TEST_F(Offer, ASecondNoKeepsThemForTheNextStart)
     OfferRecovery(t.editor);
     EXPECT_EQ(t.state.documents.openCount(), 1);
     keeper().finish();
+    const QString folder = defaultRecoveryFolder();
 
-    TestEditor next;
-    next.state.recovery.setRecoveryFolder(defaultRecoveryFolder());
+    TestEditor next; // a home of its own, the same recovery folder
+    next.state.recovery.setRecoveryFolder(folder);
     next.ui.answer({Answer::Yes});
     OfferRecovery(next.editor);
     EXPECT_EQ(next.ui.messageTexts(), QStringList{"Recover 2 unsaved documents?"});

@@ -345,8 +345,8 @@ protected:
     std::map<int, std::unordered_set<size_t>> held; // the texts each window has held
 };
 
-// Not yet run: the session that wrote it could not build the window tests in time. Drop
-// "DISABLED_" once a run (QHTML_SOAK_STEPS=500 first) has passed or its faults are listed.
+// Disabled until its first run: drop "DISABLED_" once a run (QHTML_SOAK_STEPS=500 first, then the
+// full 10,000 steps) has passed under the sanitizers within two minutes.
 TEST_F(RandomSoak, DISABLED_KeepsEveryTextWholeThroughRandomCommands)
 {
     SCOPED_TRACE("QHTML_SOAK_SEED=" + std::to_string(seed));
