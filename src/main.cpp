@@ -1,6 +1,7 @@
 #include "core/app/startup.h"
 #include "core/base/programfolder.h"
 #include "core/base/programstate.h"
+#include "core/base/recoverysession.h"
 #include "core/base/shippeddata.h"
 #include "ui/app/frmmdi.h"
 #include "ui/app/toolwindowregistry.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[])
     ProgramState state;
     state.paths.ProgramFolder = determineProgramFolder();
     state.paths.ShippedDataFolder = determineShippedDataFolder(QCoreApplication::applicationDirPath());
+    state.recovery.setRecoveryFolder(defaultRecoveryFolder());
     QtUi ui;
     frmMDI mainWindow(state, ui);
     registerToolWindows(mainWindow);

@@ -57,6 +57,8 @@ Answer ScriptedUi::showMessage(const Message& message)
         whileShowing(message);
     if (message.buttons == MessageButtons::Ok)
         return Answer::Ok;
+    if (m_answers.empty() && m_random)
+        return m_random->answer(message.buttons);
     return nextAnswer(m_answers, "question", message.text, Answer::Cancel);
 }
 
@@ -64,30 +66,40 @@ QString ScriptedUi::inputBox(const QString& prompt, const QString& title, const 
 {
     inputPrompts.append(prompt);
     inputTitles.append(title);
+    if (m_inputs.empty() && m_random)
+        return m_random->input();
     return nextAnswer(m_inputs, "input box", prompt);
 }
 
 QString ScriptedUi::openFileDialog(const FileDialogRequest& request)
 {
     fileDialogs.append(request);
+    if (m_files.empty() && m_random)
+        return m_random->file();
     return nextAnswer(m_files, "open dialog", request.title);
 }
 
 QString ScriptedUi::saveFileDialog(const FileDialogRequest& request)
 {
     fileDialogs.append(request);
+    if (m_files.empty() && m_random)
+        return m_random->file();
     return nextAnswer(m_files, "save dialog", request.title);
 }
 
 std::optional<ColourNumber> ScriptedUi::pickColour(ColourNumber start)
 {
     colourDialogStarts.append(start);
+    if (m_colours.empty() && m_random)
+        return m_random->colour();
     return nextAnswer(m_colours, "colour dialog", QString::number(start));
 }
 
 std::optional<PrintChoice> ScriptedPrinter::choosePrint(bool selectionOffered)
 {
     selectionOffers.append(selectionOffered);
+    if (m_choices.empty() && random)
+        return random->printChoice();
     return nextAnswer(m_choices, "print dialog", QString());
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/base/printer.h"
 #include "core/base/ui.h"
+#include "randomanswers.h"
 
 #include <QList>
 #include <QStringList>
@@ -27,6 +28,7 @@ public:
     QList<QStringList> jobs;     // every job the printer was given, failed ones too
     int setups = 0;
     int failingJob = -1; // the job (from 0) at which the printer fails; -1: none
+    RandomAnswers* random = nullptr; // answers what the script does not, when set
 
 private:
     std::deque<std::optional<PrintChoice>> m_choices;
@@ -101,10 +103,19 @@ public:
     ScriptedPrinter scriptedPrinter;
     Printer* printerInUse = &scriptedPrinter; // a test may print on a real printer instead
 
+    // Every question and dialog the script does not answer gets a random answer from then on
+    // (nullptr: it fails the test).
+    void answerAtRandom(RandomAnswers* answers)
+    {
+        m_random = answers;
+        scriptedPrinter.random = answers;
+    }
+
     // The texts of the messages shown so far.
     QStringList messageTexts() const;
 
 private:
+    RandomAnswers* m_random = nullptr;
     std::deque<Answer> m_answers;
     std::deque<QString> m_inputs;
     std::deque<QString> m_files;

@@ -7,7 +7,7 @@
 namespace qhtml::test {
 
 namespace {
-const QList<QByteArray> Variables = {"QHTML_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
+const QList<QByteArray> Variables = {"QHTML_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"};
 }
 
 TestHome::TestHome() : m_previousCurrent(QDir::currentPath())
@@ -18,6 +18,7 @@ TestHome::TestHome() : m_previousCurrent(QDir::currentPath())
     qputenv("QHTML_HOME", (m_dir.path() + QStringLiteral("/home")).toUtf8());
     qputenv("XDG_CONFIG_HOME", (m_dir.path() + QStringLiteral("/config")).toUtf8());
     qputenv("XDG_DATA_HOME", (m_dir.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_STATE_HOME", (m_dir.path() + QStringLiteral("/state")).toUtf8());
 }
 
 TestHome::~TestHome()

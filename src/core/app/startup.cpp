@@ -24,6 +24,7 @@
 #include "core/documents/documentwindows.h"
 #include "core/documents/newpage.h"
 #include "core/documents/pagefile.h"
+#include "core/documents/recoveryoffer.h"
 #include "core/documents/undo.h"
 #include "core/managers/filepanecommands.h"
 #include "core/managers/projectfile.h"
@@ -264,6 +265,7 @@ void FinishStartup(Editor& editor)
     OpenExtrasBarAtStartup(editor);
     recordVersion(editor.state.paths);
     editor.state.dataFiles.release();
+    OfferRecovery(editor);
 }
 
 void RunShutdown(Editor& editor)
@@ -278,6 +280,7 @@ void RunShutdown(Editor& editor)
     // A program ended before its window was ever shown still writes what its start-up held.
     state.dataFiles.release();
     editor.ui.closeHelp();
+    state.recovery.finish();
     if (state.settings.DeletePreviewsOnExit)
         deletePreviewFiles(state.paths.ProgramFolder);
 }

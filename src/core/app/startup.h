@@ -15,7 +15,8 @@ void RunStartup(Editor& editor, const QString& commandLineFile);
 
 // The steps of start-up that need not stand between starting and seeing the window, run once it
 // is shown: the welcome tips, the settings saved with the preview count restarted, the extras bar
-// when it opens at start-up, the version record, and the data files held so far, each written once.
+// when it opens at start-up, the version record, and the data files held so far, each written once;
+// then the offer to recover the unsaved documents of an editor that did not end cleanly.
 void FinishStartup(Editor& editor);
 
 // The steps after the main window was asked to close and every document window has closed: the

@@ -5,6 +5,7 @@
 #include "core/base/documenttable.h"
 #include "core/base/framestate.h"
 #include "core/base/pagecolours.h"
+#include "core/base/recoverykeeper.h"
 #include "core/base/tagstate.h"
 #include "core/base/tagtables.h"
 #include "core/base/urllist.h"
@@ -84,6 +85,7 @@ struct ProgramState
     PreviewState preview;
     ExtrasBarState extrasBar;
     DocumentWizardState documentWizard;
+    RecoveryKeeper recovery{documents};
 };
 
 } // namespace qhtml

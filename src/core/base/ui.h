@@ -23,6 +23,8 @@ struct Message
     QString caption;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
+    // The button Enter presses; nothing leaves the dialog's own choice.
+    std::optional<Answer> defaultButton{};
 
     bool operator==(const Message&) const = default;
 };

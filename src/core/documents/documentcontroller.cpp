@@ -41,6 +41,7 @@ void DocumentController::paneTextChanged(EditPane& pane)
     }
     m_accepted.text = text;
     state.documents.slot(m_window.slot()).changed = true;
+    state.recovery.documentChanged(m_window.slot());
     SetChangeState(m_editor, ChangeState::Changed);
     if (&pane == &m_window.paneFor(state.settings.WordWrap)) {
         EditPane& other = m_window.otherPane(pane);

@@ -149,6 +149,7 @@ void UnloadDocumentWindow(Editor& editor, DocumentWindow& window)
     ProgramState& state = editor.state;
     DocumentTable& documents = state.documents;
     documents.slot(window.slot()).closed = true;
+    state.recovery.documentClean(window.slot());
     if (documents.openCount() <= 1) {
         leaveMainWindowEmpty(editor);
         window.close();

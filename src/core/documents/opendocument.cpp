@@ -48,24 +48,6 @@ bool showIfOpen(Editor& editor, const QString& path)
     return found;
 }
 
-DocumentWindow& showInNewWindow(Editor& editor, const QString& path, const DecodedText& decoded)
-{
-    DocumentTable& documents = editor.state.documents;
-    const int slot = documents.FindFreeSlot();
-    DocumentWindow& window = LoadDocumentWindow(editor, slot);
-    window.setCaption(path);
-    window.encoding = decoded.encoding;
-    window.lineEnds = decoded.lineEnds;
-    window.view().showWindow();
-    ActivateDocumentWindow(editor, window);
-    window.visiblePane().setText(decoded.text);
-    documents.slot(slot).changed = false;
-    documents.tabs.append({slot, fileNamePart(path)});
-    RefreshTabs(editor);
-    SelectTabOf(editor, slot);
-    return window;
-}
-
 enum class Opening { Opened, NotOpened, TooLarge };
 
 Opening openInNewWindow(Editor& editor, const QString& requested)
@@ -89,6 +71,24 @@ Opening openInNewWindow(Editor& editor, const QString& requested)
 }
 
 } // namespace
+
+DocumentWindow& showInNewWindow(Editor& editor, const QString& path, const DecodedText& decoded)
+{
+    DocumentTable& documents = editor.state.documents;
+    const int slot = documents.FindFreeSlot();
+    DocumentWindow& window = LoadDocumentWindow(editor, slot);
+    window.setCaption(path);
+    window.encoding = decoded.encoding;
+    window.lineEnds = decoded.lineEnds;
+    window.view().showWindow();
+    ActivateDocumentWindow(editor, window);
+    window.visiblePane().setText(decoded.text);
+    documents.slot(slot).changed = false;
+    documents.tabs.append({slot, fileNamePart(path)});
+    RefreshTabs(editor);
+    SelectTabOf(editor, slot);
+    return window;
+}
 
 void FollowHtmlFolder(Editor& editor, const QString& folder)
 {

@@ -5,9 +5,14 @@
 
 namespace qhtml {
 
+class DocumentWindow;
+struct DecodedText;
 struct Editor;
 
 inline const QString FileAlreadyOpenMessage = QStringLiteral("File already open");
+
+// A new active window on a tab of its own, captioned path, holding the decoded text, unchanged.
+DocumentWindow& showInNewWindow(Editor& editor, const QString& path, const DecodedText& decoded);
 
 // Opens a file in a new document window; a relative path is taken from the HTML folder. A file
 // already open is shown instead; a file the page reader refuses (pagefile.h) is refused with its

@@ -123,6 +123,7 @@ bool WriteFile(Editor& editor, const QString& requested, bool chosenInDialog)
     }
     window->setCaption(name);
     state.documents.slot(window->slot()).changed = false;
+    state.recovery.documentClean(window->slot());
     state.frame.setFileNamePanel(fileNamePart(name));
     if (chosenInDialog)
         FollowHtmlFolder(editor, folderPart(name));

@@ -55,6 +55,21 @@ QMessageBox::StandardButtons buttonsOf(MessageButtons buttons)
     return QMessageBox::Ok;
 }
 
+QMessageBox::StandardButton buttonOf(Answer answer)
+{
+    switch (answer) {
+    case Answer::Yes:
+        return QMessageBox::Yes;
+    case Answer::No:
+        return QMessageBox::No;
+    case Answer::Cancel:
+        return QMessageBox::Cancel;
+    case Answer::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
 Answer answerOf(int button)
 {
     switch (button) {
@@ -83,6 +98,8 @@ Answer QtUi::showMessage(const Message& message)
     QMessageBox box(iconOf(message.icon), plainWindowTitle(message.caption), displayed(message.text),
                     buttonsOf(message.buttons), m_parent);
     box.setTextFormat(Qt::PlainText);
+    if (message.defaultButton)
+        box.setDefaultButton(buttonOf(*message.defaultButton));
     const int chosen = box.exec();
     // Closing a question with its title bar's close button counts as its most cautious answer.
     if (message.buttons == MessageButtons::YesNo && chosen != QMessageBox::Yes)
