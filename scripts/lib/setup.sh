@@ -18,8 +18,13 @@ install_packages() {
 
 # What building and running the editor needs.
 program_packages="cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core"
-# What the tests need besides: GoogleTest, and pdftotext to read back what was printed.
-test_packages="googletest libgtest-dev poppler-utils"
+# What the tests need besides: GoogleTest, pdftotext to read back what was printed, and the
+# validators of the installed desktop entry, metainfo and man page.
+test_packages="googletest libgtest-dev poppler-utils desktop-file-utils appstream man-db"
+# What making the .deb needs besides: dpkg-shlibdeps, which works out the package's Depends.
+package_packages="dpkg-dev file"
+# The PNG sizes of the icon (desktop/icons), rendered from its SVG by scripts/render-icons.
+icon_sizes="16 22 24 32 48 64 128 256"
 
 # Configures and builds into the given folder with the given extra CMake options.
 build() {
