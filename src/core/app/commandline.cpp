@@ -28,19 +28,23 @@ const std::array<TransformOption, 4> TransformOptions{{
     {QStringLiteral("compact"), BatchTransform::Compact},
 }};
 
+// The help's lines end by this column, so they fit a terminal of the usual width.
+constexpr qsizetype HelpWidth = 79;
+
 const QString Usage = QStringLiteral(
     "Usage: qhtml [FILE]\n"
     "       qhtml --check [--target NAME]... FILE...\n"
     "       qhtml --format|--upper|--lower|--compact [--stdout] FILE...\n"
     "\n"
-    "Quorbel HTML, an editor for hand-written HTML pages. Without options it opens the editor,\n"
-    "with FILE open when one is named. --check and the rewrites run without a display.\n");
+    "Quorbel HTML, an editor for hand-written HTML pages. Without options it opens\n"
+    "the editor, with FILE open when one is named. --check and the rewrites run\n"
+    "without a display.\n");
 
 const QString ExitCodes = QStringLiteral(
     "\n"
-    "Exit status: 0 when all went well, 1 when --check found an error in a file, 2 when a file\n"
-    "could not be read or rewritten or the command line is wrong. A file is never changed when\n"
-    "its command fails.\n");
+    "Exit status: 0 when all went well, 1 when --check found an error in a file,\n"
+    "2 when a file could not be read or rewritten or the command line is wrong.\n"
+    "A file is never changed when its command fails.\n");
 
 QString targetNames()
 {
@@ -84,6 +88,26 @@ QString optionLabel(const QCommandLineOption& option)
     if (!option.valueName().isEmpty())
         label += u' ' + option.valueName();
     return label;
+}
+
+// The words of text in lines that end by HelpWidth, every line after the first starting at column.
+QString wrapped(const QString& text, qsizetype column)
+{
+    const QString indent(column, u' ');
+    QString result;
+    qsizetype lineLength = column;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (lineLength > column && lineLength + 1 + word.size() > HelpWidth) {
+            result += u'\n' + indent;
+            lineLength = column;
+        } else if (lineLength > column) {
+            result += u' ';
+            ++lineLength;
+        }
+        result += word;
+        lineLength += word.size();
+    }
+    return result + u'\n';
 }
 
 CommandLine failed(const QString& error)
@@ -171,12 +195,13 @@ CommandLine parseCommandLine(const QStringList& arguments)
 QString commandLineHelp()
 {
     const std::vector<QCommandLineOption> all = options();
-    qsizetype width = 0;
+    qsizetype labelWidth = 0;
     for (const QCommandLineOption& option : all)
-        width = std::max(width, optionLabel(option).size());
+        labelWidth = std::max(labelWidth, optionLabel(option).size());
+    const qsizetype column = labelWidth + 4;
     QString help = Usage + QStringLiteral("\nOptions:\n");
     for (const QCommandLineOption& option : all)
-        help += QStringLiteral("  ") % optionLabel(option).leftJustified(width + 2) % option.description() % u'\n';
+        help += (QStringLiteral("  ") + optionLabel(option)).leftJustified(column) + wrapped(option.description(), column);
     return help + ExitCodes;
 }
 
