@@ -10,7 +10,7 @@ using namespace qhtml::test;
 
 namespace {
 
-struct Run
+struct ProgramRun
 {
     int exitCode = -1;
     QByteArray out;
@@ -19,7 +19,7 @@ struct Run
 
 // Runs the built program in folder with no display to be had: a batch command that made a
 // window would fail.
-Run runProgram(const QStringList& arguments, const QString& folder)
+ProgramRun runProgram(const QStringList& arguments, const QString& folder)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -37,7 +37,7 @@ Run runProgram(const QStringList& arguments, const QString& folder)
 class BatchProgram : public ::testing::Test
 {
 protected:
-    Run run(const QStringList& arguments) { return runProgram(arguments, home.path(QString())); }
+    ProgramRun run(const QStringList& arguments) { return runProgram(arguments, home.path(QString())); }
     QString copy(const QString& fixture)
     {
         TestHome::write(home.path(fixture), TestHome::read(testData(QStringLiteral("batch/") + fixture)));
@@ -49,17 +49,17 @@ protected:
 
 TEST_F(BatchProgram, HelpAndVersionNeedNoDisplay)
 {
-    const Run help = run({QStringLiteral("--help")});
+    const ProgramRun help = run({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, ExitSuccess);
     EXPECT_EQ(help.out, commandLineHelp().toUtf8());
-    const Run version = run({QStringLiteral("--version")});
+    const ProgramRun version = run({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, ExitSuccess);
     EXPECT_EQ(version.out, "Quorbel HTML " QHTML_VERSION "\n");
 }
 
 TEST_F(BatchProgram, ABadOptionIsNamedOnStderr)
 {
-    const Run bad = run({QStringLiteral("--bogus"), QStringLiteral("page.htm")});
+    const ProgramRun bad = run({QStringLiteral("--bogus"), QStringLiteral("page.htm")});
     EXPECT_EQ(bad.exitCode, ExitTrouble);
     EXPECT_EQ(bad.err, "qhtml: Unknown option 'bogus'.\nTry 'qhtml --help' for more information.\n");
     EXPECT_TRUE(bad.out.isEmpty());
@@ -67,7 +67,7 @@ TEST_F(BatchProgram, ABadOptionIsNamedOnStderr)
 
 TEST_F(BatchProgram, CheckPrintsTheFindingsOfEachFile)
 {
-    const Run check = run({QStringLiteral("--check"), QStringLiteral("--target"), QStringLiteral("netscape3"),
+    const ProgramRun check = run({QStringLiteral("--check"), QStringLiteral("--target"), QStringLiteral("netscape3"),
                            copy(QStringLiteral("checked.htm")), QStringLiteral("missing.htm")});
     EXPECT_EQ(check.exitCode, ExitTrouble);
     EXPECT_EQ(check.out, "checked.htm:3: warning: <MARQUEE> Not supported by Netscape 3\n"
@@ -79,18 +79,18 @@ TEST_F(BatchProgram, CheckPrintsTheFindingsOfEachFile)
 TEST_F(BatchProgram, ARewriteReplacesTheFileOrPrintsIt)
 {
     const QString file = copy(QStringLiteral("utf8-bom.htm"));
-    const Run printed = run({QStringLiteral("--upper"), QStringLiteral("--stdout"), file});
+    const ProgramRun printed = run({QStringLiteral("--upper"), QStringLiteral("--stdout"), file});
     EXPECT_EQ(printed.exitCode, ExitSuccess);
     EXPECT_EQ(printed.out, "\xef\xbb\xbf<P CLASS=\"x\">Gr\xc3\xbc\xc3\x9f</P>\r\n");
     EXPECT_EQ(TestHome::read(home.path(file)), TestHome::read(testData(QStringLiteral("batch/utf8-bom.htm"))));
 
-    const Run rewritten = run({QStringLiteral("--upper"), file});
+    const ProgramRun rewritten = run({QStringLiteral("--upper"), file});
     EXPECT_EQ(rewritten.exitCode, ExitSuccess);
     EXPECT_TRUE(rewritten.out.isEmpty());
     EXPECT_TRUE(rewritten.err.isEmpty());
     EXPECT_EQ(TestHome::read(home.path(file)), printed.out);
 
-    const Run binary = run({QStringLiteral("--compact"), copy(QStringLiteral("picture.gif"))});
+    const ProgramRun binary = run({QStringLiteral("--compact"), copy(QStringLiteral("picture.gif"))});
     EXPECT_EQ(binary.exitCode, ExitTrouble);
     EXPECT_EQ(binary.err, "qhtml: picture.gif: not a text file\n");
     EXPECT_EQ(TestHome::read(home.path(QStringLiteral("picture.gif"))),

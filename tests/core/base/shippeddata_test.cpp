@@ -36,7 +36,7 @@ TEST(ShippedData, AMissingShippedFolderCopiesNothing)
 TEST(ShippedData, AnInstalledCopyFindsItsDataBesideItsBinFolderWhereverItWasInstalled)
 {
     TestHome home;
-    for (const QString prefix : {QStringLiteral("usr/"), QStringLiteral("staging/opt/qhtml/")}) {
+    for (const QString& prefix : {QStringLiteral("usr/"), QStringLiteral("staging/opt/qhtml/")}) {
         TestHome::write(home.path(prefix + QStringLiteral("share/quorbel-html/qhtml-help.html")), "help");
         QDir().mkpath(home.path(prefix + QStringLiteral("bin")));
         EXPECT_EQ(determineShippedDataFolder(home.path(prefix + QStringLiteral("bin"))),
