@@ -1,3 +1,5 @@
+#include "core/app/batchmode.h"
+#include "core/app/commandline.h"
 #include "core/app/startup.h"
 #include "core/base/programfolder.h"
 #include "core/base/programstate.h"
@@ -9,25 +11,38 @@
 #include "ui/base/firstpaint.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 
 using namespace qhtml;
 
-int main(int argc, char* argv[])
+namespace {
+
+QStringList argumentList(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// Everything but the editor runs without a display and without widgets.
+int runWithoutEditor(int argc, char* argv[], const CommandLine& line)
+{
+    QCoreApplication application(argc, argv);
+    QFile out;
+    QFile err;
+    out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    return RunCommandLine(line, out, err);
+}
+
+int runEditor(int argc, char* argv[], const CommandLine& line)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorbel HTML"));
     QApplication::setApplicationVersion(QStringLiteral(QHTML_VERSION));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Quorbel HTML, an editor for hand-written HTML pages"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The page to open."), QStringLiteral("[FILE]"));
-    parser.process(application);
-    const QStringList files = parser.positionalArguments();
-    const QString commandLineFile = files.isEmpty() ? QString() : QFileInfo(files.first()).absoluteFilePath();
+    const QString commandLineFile = line.files.isEmpty() ? QString() : QFileInfo(line.files.first()).absoluteFilePath();
 
     ProgramState state;
     state.paths.ProgramFolder = determineProgramFolder();
@@ -41,4 +56,12 @@ int main(int argc, char* argv[])
     RunStartup(mainWindow.editor(), commandLineFile);
     afterFirstPaint(mainWindow, [&mainWindow] { FinishStartup(mainWindow.editor()); });
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const CommandLine line = parseCommandLine(argumentList(argc, argv));
+    return line.mode == RunMode::Editor ? runEditor(argc, argv, line) : runWithoutEditor(argc, argv, line);
 }

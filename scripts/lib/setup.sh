@@ -19,10 +19,15 @@ install_packages() {
 # What building and running the editor needs.
 program_packages="cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core"
 # What the tests need besides: GoogleTest, pdftotext to read back what was printed, and the
-# desktop's tools that check and read a registered desktop entry.
-test_packages="googletest libgtest-dev poppler-utils desktop-file-utils shared-mime-info libglib2.0-bin"
+# desktop's tools that check and read a registered desktop entry, and the validators of the
+# installed desktop entry, metainfo and man page.
+test_packages="googletest libgtest-dev poppler-utils desktop-file-utils shared-mime-info libglib2.0-bin appstream man-db"
 # What the fuzz targets need: clang with its sanitizer and libFuzzer runtimes.
 fuzz_packages="clang libclang-rt-dev"
+# What making the .deb needs besides: dpkg-shlibdeps, which works out the package's Depends.
+package_packages="dpkg-dev file"
+# The PNG sizes of the icon (desktop/icons), rendered from its SVG by scripts/render-icons.
+icon_sizes="16 22 24 32 48 64 128 256"
 
 # Configures and builds into the given folder with the given extra CMake options.
 build() {

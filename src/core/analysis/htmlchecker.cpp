@@ -25,10 +25,9 @@ bool beginsWith(QStringView tag, QLatin1StringView opening, QLatin1StringView na
            && (tag.at(end) == u'>' || tag.at(end) == u' ');
 }
 
-// Adds a warning for each ticked target that does not support the tag; gives how many.
-qsizetype warnUnsupported(QStringView tag, const TickedTargets& ticked, qsizetype line, QStringList& report)
+// Adds a warning for each ticked target that does not support the tag.
+void warnUnsupported(QStringView tag, const TickedTargets& ticked, qsizetype line, std::vector<CheckFinding>& findings)
 {
-    qsizetype warnings = 0;
     for (const TagSupport& row : CompatibilityTable) {
         const QLatin1StringView name(row.tag);
         QLatin1StringView opening("</");
@@ -37,26 +36,29 @@ qsizetype warnUnsupported(QStringView tag, const TickedTargets& ticked, qsizetyp
             if (!beginsWith(tag, opening, name))
                 continue;
         }
-        const QString label = lineLabel(line);
         for (int target = 0; target < CheckTargetCount; ++target) {
             if (!ticked[target] || row.flags[target] == Supported)
                 continue;
-            report << QStringLiteral("* Warning ! - ") % label % u' ' % opening % name % QStringLiteral("> Not supported by ")
-                          % QLatin1StringView(CheckTargets[target].reportName);
-            ++warnings;
+            findings.push_back({FindingKind::Warning, line,
+                                opening % name % QStringLiteral("> Not supported by ")
+                                    % QLatin1StringView(CheckTargets[target].reportName)});
         }
     }
-    return warnings;
+}
+
+QString reportLine(const CheckFinding& finding)
+{
+    if (finding.kind == FindingKind::Error)
+        return QStringLiteral("X Error ! - ") % finding.text % QStringLiteral(" in ") % lineLabel(finding.line);
+    return QStringLiteral("* Warning ! - ") % lineLabel(finding.line) % u' ' % finding.text;
 }
 
 } // namespace
 
-QStringList checkHtml(const QString& text, const TickedTargets& ticked)
+std::vector<CheckFinding> htmlFindings(const QString& text, const TickedTargets& ticked)
 {
-    QStringList report{QStringLiteral("-- Checking Documents HTML"), QStringLiteral(" ")};
+    std::vector<CheckFinding> findings;
     qsizetype line = 1;
-    qsizetype warnings = 0;
-    qsizetype errors = 0;
     qsizetype tagStart = -1; // the "<" of the open tag; -1 while none is open
     for (qsizetype p = 0; p < text.size(); ++p) {
         const QChar character = text.at(p);
@@ -67,13 +69,23 @@ QStringList checkHtml(const QString& text, const TickedTargets& ticked)
                 tagStart = p;
                 continue;
             }
-            report << QStringLiteral("X Error ! - Repeat of `<` (No Closed End of HTML) in ") + lineLabel(line);
-            ++errors;
+            findings.push_back({FindingKind::Error, line, QStringLiteral("Repeat of `<` (No Closed End of HTML)")});
         } else if (character == u'>' && tagStart >= 0) {
-            const QStringView tag = QStringView(text).sliced(tagStart, p - tagStart + 1);
-            warnings += warnUnsupported(tag, ticked, line, report);
+            warnUnsupported(QStringView(text).sliced(tagStart, p - tagStart + 1), ticked, line, findings);
             tagStart = -1;
         }
+    }
+    return findings;
+}
+
+QStringList checkHtml(const QString& text, const TickedTargets& ticked)
+{
+    QStringList report{QStringLiteral("-- Checking Documents HTML"), QStringLiteral(" ")};
+    qsizetype warnings = 0;
+    qsizetype errors = 0;
+    for (const CheckFinding& finding : htmlFindings(text, ticked)) {
+        report << reportLine(finding);
+        ++(finding.kind == FindingKind::Error ? errors : warnings);
     }
     report << QStringLiteral(" ") << QStringLiteral("-- Finished Checking")
            << withSignPosition(warnings) + QStringLiteral(" Warning(s)")

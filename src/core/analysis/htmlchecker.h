@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 namespace qhtml {
 
@@ -51,6 +52,23 @@ inline constexpr std::array<TagSupport, 12> CompatibilityTable{{
     {"TR", "001011"},
     {"FRAME", "000011"},
 }};
+
+// One thing the checker found: an error or a warning, the line it stands on (from 1) and what it
+// is ("Repeat of `<` (No Closed End of HTML)", "<MARQUEE> Not supported by HTML 2.0").
+enum class FindingKind { Error, Warning };
+struct CheckFinding
+{
+    FindingKind kind;
+    qsizetype line;
+    QString text;
+
+    bool operator==(const CheckFinding&) const = default;
+};
+
+// What the checker finds on a page, in the order of the page: an error for each "<" met while a
+// tag is still open, a warning for each tag of the compatibility table that a ticked target does
+// not support. Tag case does not matter. Line numbers go on past any size.
+std::vector<CheckFinding> htmlFindings(const QString& text, const TickedTargets& ticked);
 
 // The checker's report on a page, line by line: an error for each "<" met while a tag is still
 // open, a warning for each tag of the compatibility table that a ticked target does not support,

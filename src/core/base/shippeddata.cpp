@@ -11,9 +11,8 @@ namespace qhtml {
 
 QString determineShippedDataFolder(const QString& executableFolder)
 {
-    const QString installed = QDir::cleanPath(QStringLiteral(QHTML_INSTALL_DATA_DIR));
     const QString besideExecutable = QDir::cleanPath(executableFolder + QStringLiteral("/../share/quorbel-html"));
-    return besideExecutable == installed ? installed : QDir::cleanPath(QStringLiteral(QHTML_SOURCE_DATA_DIR));
+    return QFileInfo(besideExecutable).isDir() ? besideExecutable : QDir::cleanPath(QStringLiteral(QHTML_SOURCE_DATA_DIR));
 }
 
 void copyShippedData(const QString& shippedFolder, const QString& programFolder)

@@ -4,8 +4,9 @@
 
 namespace qhtml {
 
-// The folder of the files the program ships (templates, tag reference, help): the installed one
-// when the program runs from its installed place, else the project's data folder of the build tree.
+// The folder of the files the program ships (templates, tag reference, help): share/quorbel-html
+// beside the program's bin folder when there is one (an installed copy, wherever it was installed
+// or moved to), else the project's data folder (a copy in the build tree).
 QString determineShippedDataFolder(const QString& executableFolder);
 
 // Copies every file of the shipped folder, subfolders included, that the program folder lacks.

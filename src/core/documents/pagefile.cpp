@@ -1,5 +1,6 @@
 #include "core/documents/pagefile.h"
 
+#include "core/base/lineends.h"
 #include "core/base/ui.h"
 #include "core/documents/documentcontroller.h"
 
@@ -26,28 +27,19 @@ QString refusalMessage(PageRefusal refusal, const QString& path)
     return QString();
 }
 
-PageFile refused(PageRefusal refusal)
+PageFile refused(PageRefusal refusal, const QString& openError = QString())
 {
-    return {DecodedText(), refusal};
+    return {DecodedText(), refusal, openError};
 }
 
-PageRefusal readTextBytes(const QString& path, QByteArray& bytes)
+PageRefusal readTextBytes(QFile& file, QByteArray& bytes)
 {
-    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return PageRefusal::CannotOpen;
     // Reading stops at the first size refused, so a file whose size the file system does not
     // tell is measured too.
     bytes = file.read(OpenSizeLimit);
     return textBytesRefusal(bytes);
-}
-
-PageFile readPage(const QString& path)
-{
-    QByteArray bytes;
-    if (const PageRefusal refusal = readTextBytes(path, bytes); refusal != PageRefusal::None)
-        return refused(refusal);
-    return pageFromBytes(bytes);
 }
 
 } // namespace
@@ -68,13 +60,32 @@ PageFile pageFromBytes(const QByteArray& bytes)
     DecodedText content = decodeText(bytes);
     if (content.text.size() > TextSpaceLimit)
         return refused(PageRefusal::BeyondTextSpace);
-    return {std::move(content), PageRefusal::None};
+    return {std::move(content), PageRefusal::None, QString()};
+}
+
+PageFile readPageFile(const QString& path)
+{
+    QFile file(path);
+    QByteArray bytes;
+    if (const PageRefusal refusal = readTextBytes(file, bytes); refusal != PageRefusal::None)
+        return refused(refusal, refusal == PageRefusal::CannotOpen ? file.errorString() : QString());
+    return pageFromBytes(bytes);
+}
+
+QByteArray pageFileBytes(const QString& text, TextEncoding& encoding, LineEndStyle lineEnds)
+{
+    const QString closed = text.isEmpty() || text.endsWith(LineEnd) ? text : text + LineEnd;
+    if (std::optional<QByteArray> bytes = encodeText(closed, encoding, lineEnds))
+        return *bytes;
+    encoding = TextEncoding::Utf8;
+    return *encodeText(closed, encoding, lineEnds);
 }
 
 std::optional<QByteArray> ReadTextFileBytes(Ui& ui, const QString& path)
 {
+    QFile file(path);
     QByteArray bytes;
-    const PageRefusal refusal = readTextBytes(path, bytes);
+    const PageRefusal refusal = readTextBytes(file, bytes);
     if (refusal == PageRefusal::None)
         return bytes;
     ui.message(refusalMessage(refusal, path));
@@ -83,7 +94,7 @@ std::optional<QByteArray> ReadTextFileBytes(Ui& ui, const QString& path)
 
 PageFile ReadPageFile(Ui& ui, const QString& path)
 {
-    PageFile page = readPage(path);
+    PageFile page = readPageFile(path);
     if (!page.taken())
         ui.message(refusalMessage(page.refusal, path));
     return page;

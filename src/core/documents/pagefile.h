@@ -25,6 +25,7 @@ struct PageFile
 {
     DecodedText content;
     PageRefusal refusal = PageRefusal::None;
+    QString openError; // the system's reason when the file could not be opened
 
     bool taken() const { return refusal == PageRefusal::None; }
 };
@@ -41,6 +42,14 @@ PageFile pageFromBytes(const QByteArray& bytes);
 // nothing with the reason shown: a file that cannot be read, has 65001 bytes or more, or holds a
 // NUL byte (it is not text).
 std::optional<QByteArray> ReadTextFileBytes(Ui& ui, const QString& path);
+
+// The reader below without a message, for callers that report in their own way.
+PageFile readPageFile(const QString& path);
+
+// The bytes a page's text is saved as: the text with one closing line end (an empty text stays
+// empty), in the encoding and line ends given. A text that Windows-1252 cannot hold is written as
+// UTF-8 rather than lose characters; encoding then says so.
+QByteArray pageFileBytes(const QString& text, TextEncoding& encoding, LineEndStyle lineEnds);
 
 // The one reader of every page the editor opens into a pane (the open dialog's file, a recent
 // file, the file named on the command line, the page template). A file that cannot be read, has

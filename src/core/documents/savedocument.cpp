@@ -15,6 +15,7 @@
 #include "core/documents/documentwindows.h"
 #include "core/documents/filetypes.h"
 #include "core/documents/opendocument.h"
+#include "core/documents/pagefile.h"
 
 #include <QFileInfo>
 
@@ -31,17 +32,6 @@ QString defaultTitleWarning(const QString& name)
     return QStringLiteral("Document : ") + name + LineEnd + LineEnd
         + QStringLiteral("is saving with the default Web page title") + LineEnd + LineEnd
         + QStringLiteral("ie. ") + DefaultTitleMarker;
-}
-
-// The file's bytes: the text with one closing line end, in the window's encoding and line ends.
-// A text that Windows-1252 cannot hold is written as UTF-8 rather than lose characters.
-QByteArray fileContent(DocumentWindow& window, const QString& text)
-{
-    const QString closed = text.endsWith(LineEnd) ? text : text + LineEnd;
-    if (std::optional<QByteArray> bytes = encodeText(closed, window.encoding, window.lineEnds))
-        return *bytes;
-    window.encoding = TextEncoding::Utf8;
-    return *encodeText(closed, window.encoding, window.lineEnds);
 }
 
 // The name with its file name (never its folders) in lower case.
@@ -112,7 +102,7 @@ bool WriteFile(Editor& editor, const QString& requested, bool chosenInDialog)
     QString error;
     {
         BusyCursor busy(editor.ui);
-        const QByteArray bytes = fileContent(*window, text);
+        const QByteArray bytes = pageFileBytes(text, window->encoding, window->lineEnds);
         error = WriteWholeFile(name, bytes);
         if (error.isEmpty() && state.settings.SaveBackup)
             error = WriteWholeFile(name + BackupSuffix, bytes);

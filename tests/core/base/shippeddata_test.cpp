@@ -33,11 +33,22 @@ TEST(ShippedData, AMissingShippedFolderCopiesNothing)
     EXPECT_TRUE(QDir(home.programFolder()).isEmpty());
 }
 
-TEST(ShippedData, TheInstalledFolderServesOnlyTheInstalledProgram)
+TEST(ShippedData, AnInstalledCopyFindsItsDataBesideItsBinFolderWhereverItWasInstalled)
 {
-    const QString installed = QStringLiteral(QHTML_INSTALL_DATA_DIR);
-    EXPECT_EQ(determineShippedDataFolder(installed + QStringLiteral("/../../bin")), QDir::cleanPath(installed));
-    EXPECT_EQ(determineShippedDataFolder(QStringLiteral("/home/ann/src/qhtml/build/src")),
+    TestHome home;
+    for (const QString& prefix : {QStringLiteral("usr/"), QStringLiteral("staging/opt/qhtml/")}) {
+        TestHome::write(home.path(prefix + QStringLiteral("share/quorbel-html/qhtml-help.html")), "help");
+        QDir().mkpath(home.path(prefix + QStringLiteral("bin")));
+        EXPECT_EQ(determineShippedDataFolder(home.path(prefix + QStringLiteral("bin"))),
+                  home.path(prefix + QStringLiteral("share/quorbel-html")));
+    }
+}
+
+TEST(ShippedData, ACopyInTheBuildTreeFindsTheProjectsDataFolder)
+{
+    TestHome home;
+    QDir().mkpath(home.path(QStringLiteral("build/src")));
+    EXPECT_EQ(determineShippedDataFolder(home.path(QStringLiteral("build/src"))),
               QDir::cleanPath(QStringLiteral(QHTML_SOURCE_DATA_DIR)));
 }
 

@@ -1,0 +1,25 @@
+# `cpack -G DEB` makes quorbel-html_<version>_<arch>.deb from what `cmake --install` puts in place.
+# Its Depends are worked out by dpkg-shlibdeps from the libraries the program links (Qt 6's
+# runtime libraries and what they stand on), plus Qt's platform plugins, which the editor loads
+# at run time and no link names.
+set(CPACK_PACKAGE_NAME quorbel-html)
+set(CPACK_PACKAGE_VENDOR "The Quorbel HTML developers")
+set(CPACK_PACKAGE_CONTACT "The Quorbel HTML developers <quorbel-html@quorbel.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for hand-written HTML pages")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "Quorbel HTML is a desktop editor for people who write HTML by hand: toolbars, tag palettes "
+  "and wizards write the markup on request; a colour-coded view, undo, document rewrites, an "
+  "HTML checker, page statistics and previews help with the rest. qhtml --check and the "
+  "rewrites also run without a display, for scripts and CI.")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY quorbel-html)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_PACKAGE_NAME quorbel-html)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION editors)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QHTML_MAKER_HOME_PAGE}")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+
+include(CPack)

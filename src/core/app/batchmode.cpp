@@ -1,0 +1,166 @@
+#include "core/app/batchmode.h"
+
+#include "core/base/tagcase.h"
+#include "core/base/wholefile.h"
+#include "core/documents/documentcontroller.h"
+#include "core/documents/pagefile.h"
+#include "core/transforms/documenttransforms.h"
+
+#include <QFile>
+#include <QIODevice>
+#include <QStringBuilder>
+
+#include <algorithm>
+
+namespace qhtml {
+
+namespace {
+
+const QString ProgramName = QStringLiteral("qhtml");
+constexpr QFileDevice::Permissions AnyoneMayWrite(QFileDevice::WriteOwner | QFileDevice::WriteGroup
+                                                  | QFileDevice::WriteOther);
+const QString TooManyCharacters = QStringLiteral("more characters than the editor holds (")
+    + QString::number(TextSpaceLimit) + u')';
+
+void print(QIODevice& device, const QString& text)
+{
+    device.write(text.toUtf8());
+}
+
+// A message about one file on err, as "qhtml: FILE: reason".
+void complain(QIODevice& err, const QString& file, const QString& reason)
+{
+    print(err, ProgramName % QStringLiteral(": ") % file % QStringLiteral(": ") % reason % u'\n');
+}
+
+QString refusalReason(const PageFile& page)
+{
+    switch (page.refusal) {
+    case PageRefusal::CannotOpen:
+        return page.openError;
+    case PageRefusal::TooLarge:
+        return QStringLiteral("too large: the editor opens files of less than ") + QString::number(OpenSizeLimit)
+            + QStringLiteral(" bytes");
+    case PageRefusal::NotText:
+        return QStringLiteral("not a text file");
+    case PageRefusal::BeyondTextSpace:
+        return TooManyCharacters;
+    case PageRefusal::None:
+        break;
+    }
+    return QString();
+}
+
+// The page in file, or nothing with the reason on err.
+std::optional<PageFile> readPage(const QString& file, QIODevice& err)
+{
+    PageFile page = readPageFile(file);
+    if (page.taken())
+        return page;
+    complain(err, file, refusalReason(page));
+    return std::nullopt;
+}
+
+int checkFile(const QString& file, const TickedTargets& targets, QIODevice& out, QIODevice& err)
+{
+    const std::optional<PageFile> page = readPage(file, err);
+    if (!page)
+        return ExitTrouble;
+    int code = ExitSuccess;
+    for (const CheckFinding& finding : htmlFindings(page->content.text, targets)) {
+        const bool error = finding.kind == FindingKind::Error;
+        print(out, file % u':' % QString::number(finding.line)
+                       % (error ? QStringLiteral(": error: ") : QStringLiteral(": warning: ")) % finding.text % u'\n');
+        if (error)
+            code = ExitCheckFoundErrors;
+    }
+    return code;
+}
+
+int transformFile(const QString& file, const CommandLine& line, QIODevice& out, QIODevice& err)
+{
+    std::optional<PageFile> page = readPage(file, err);
+    if (!page)
+        return ExitTrouble;
+    DecodedText& content = page->content;
+    const QString text = transformedText(content.text, line.transform);
+    if (text.size() > TextSpaceLimit) {
+        complain(err, file, QStringLiteral("left as it was: the result would have ") + TooManyCharacters);
+        return ExitTrouble;
+    }
+    const QByteArray bytes = pageFileBytes(text, content.encoding, content.lineEnds);
+    if (line.toStdout) {
+        out.write(bytes);
+        return ExitSuccess;
+    }
+    // A page the rewrite leaves alike is not written again, so it keeps its time and may be read-only.
+    if (text == content.text)
+        return ExitSuccess;
+    // A file marked read-only stays so even for a user the system would let replace it.
+    if (!(QFile::permissions(file) & AnyoneMayWrite)) {
+        complain(err, file, QStringLiteral("left as it was: the file is read-only"));
+        return ExitTrouble;
+    }
+    if (const QString error = WriteWholeFile(file, bytes); !error.isEmpty()) {
+        complain(err, file, QStringLiteral("left as it was: ") + error);
+        return ExitTrouble;
+    }
+    return ExitSuccess;
+}
+
+int runOnEachFile(const CommandLine& line, QIODevice& out, QIODevice& err)
+{
+    int code = ExitSuccess;
+    for (const QString& file : line.files) {
+        const int fileCode = line.mode == RunMode::Check ? checkFile(file, line.targets, out, err)
+                                                         : transformFile(file, line, out, err);
+        code = std::max(code, fileCode);
+    }
+    return code;
+}
+
+} // namespace
+
+QString versionText()
+{
+    return QStringLiteral("Quorbel HTML " QHTML_VERSION "\n");
+}
+
+QString transformedText(const QString& text, BatchTransform transform)
+{
+    switch (transform) {
+    case BatchTransform::Format:
+        return formattedHtml(text);
+    case BatchTransform::Upper:
+        return foldTagCase(text, true);
+    case BatchTransform::Lower:
+        return foldTagCase(text, false);
+    case BatchTransform::Compact:
+        return withoutLineBreaks(text);
+    }
+    return text;
+}
+
+int RunCommandLine(const CommandLine& line, QIODevice& out, QIODevice& err)
+{
+    switch (line.mode) {
+    case RunMode::Help:
+        print(out, commandLineHelp());
+        return ExitSuccess;
+    case RunMode::Version:
+        print(out, versionText());
+        return ExitSuccess;
+    case RunMode::Error:
+        print(err, ProgramName % QStringLiteral(": ") % line.error
+                       % QStringLiteral("\nTry 'qhtml --help' for more information.\n"));
+        return ExitTrouble;
+    case RunMode::Check:
+    case RunMode::Transform:
+        return runOnEachFile(line, out, err);
+    case RunMode::Editor:
+        break;
+    }
+    return ExitTrouble;
+}
+
+} // namespace qhtml

@@ -1,0 +1,208 @@
+#include "core/app/commandline.h"
+
+#include <QCommandLineParser>
+#include <QStringBuilder>
+
+#include <algorithm>
+#include <vector>
+
+namespace qhtml {
+
+namespace {
+
+const QString HelpOption = QStringLiteral("help");
+const QString VersionOption = QStringLiteral("version");
+const QString CheckOption = QStringLiteral("check");
+const QString TargetOption = QStringLiteral("target");
+const QString StdoutOption = QStringLiteral("stdout");
+
+struct TransformOption
+{
+    QString name;
+    BatchTransform transform;
+};
+const std::array<TransformOption, 4> TransformOptions{{
+    {QStringLiteral("format"), BatchTransform::Format},
+    {QStringLiteral("upper"), BatchTransform::Upper},
+    {QStringLiteral("lower"), BatchTransform::Lower},
+    {QStringLiteral("compact"), BatchTransform::Compact},
+}};
+
+// The help's lines end by this column, so they fit a terminal of the usual width.
+constexpr qsizetype HelpWidth = 79;
+
+const QString Usage = QStringLiteral(
+    "Usage: qhtml [FILE]\n"
+    "       qhtml --check [--target NAME]... FILE...\n"
+    "       qhtml --format|--upper|--lower|--compact [--stdout] FILE...\n"
+    "\n"
+    "Quorbel HTML, an editor for hand-written HTML pages. Without options it opens\n"
+    "the editor, with FILE open when one is named. --check and the rewrites run\n"
+    "without a display.\n");
+
+const QString ExitCodes = QStringLiteral(
+    "\n"
+    "Exit status: 0 when all went well, 1 when --check found an error in a file,\n"
+    "2 when a file could not be read or rewritten or the command line is wrong.\n"
+    "A file is never changed when its command fails.\n");
+
+QString targetNames()
+{
+    QStringList names;
+    for (const char* name : CheckTargetOptionNames)
+        names << QLatin1StringView(name);
+    return names.join(QStringLiteral(", "));
+}
+
+// Every option, in the order the help lists them.
+std::vector<QCommandLineOption> options()
+{
+    std::vector<QCommandLineOption> all{
+        {{QStringLiteral("h"), HelpOption}, QStringLiteral("Shows this help and exits.")},
+        {{QStringLiteral("v"), VersionOption}, QStringLiteral("Shows the version and exits.")},
+        {CheckOption,
+         QStringLiteral("Checks the HTML of each FILE and prints what it finds as FILE:LINE: error: ... and "
+                        "FILE:LINE: warning: ... lines.")},
+        {TargetOption,
+         QStringLiteral("With --check: checks for the browser or standard NAME (one of ") % targetNames()
+             % QStringLiteral("); give it again for more. Without it, for all of them."),
+         QStringLiteral("NAME")},
+        {TransformOptions[0].name,
+         QStringLiteral("Rewrites each FILE as Format All HTML does: the tags in upper case, laid out on lines with "
+                        "indents.")},
+        {TransformOptions[1].name, QStringLiteral("Rewrites each FILE with its tags in upper case.")},
+        {TransformOptions[2].name, QStringLiteral("Rewrites each FILE with its tags in lower case.")},
+        {TransformOptions[3].name, QStringLiteral("Rewrites each FILE without line breaks.")},
+        {StdoutOption,
+         QStringLiteral("With a rewrite: prints the rewritten files instead of writing them.")},
+    };
+    return all;
+}
+
+QString optionLabel(const QCommandLineOption& option)
+{
+    QStringList names;
+    for (const QString& name : option.names())
+        names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    QString label = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty())
+        label += u' ' + option.valueName();
+    return label;
+}
+
+// The words of text in lines that end by HelpWidth, every line after the first starting at column.
+QString wrapped(const QString& text, qsizetype column)
+{
+    const QString indent(column, u' ');
+    QString result;
+    qsizetype lineLength = column;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (lineLength > column && lineLength + 1 + word.size() > HelpWidth) {
+            result += u'\n' + indent;
+            lineLength = column;
+        } else if (lineLength > column) {
+            result += u' ';
+            ++lineLength;
+        }
+        result += word;
+        lineLength += word.size();
+    }
+    return result + u'\n';
+}
+
+CommandLine failed(const QString& error)
+{
+    CommandLine line;
+    line.mode = RunMode::Error;
+    line.error = error;
+    return line;
+}
+
+std::optional<int> targetIndex(const QString& name)
+{
+    for (int target = 0; target < CheckTargetCount; ++target) {
+        if (name.compare(QLatin1StringView(CheckTargetOptionNames[target]), Qt::CaseInsensitive) == 0)
+            return target;
+    }
+    return std::nullopt;
+}
+
+// The ticked targets of the --target values, or the error naming the first unknown one.
+CommandLine withTargets(CommandLine line, const QStringList& names)
+{
+    if (names.isEmpty())
+        return line;
+    line.targets.fill(false);
+    for (const QString& name : names) {
+        const std::optional<int> target = targetIndex(name);
+        if (!target)
+            return failed(QStringLiteral("Unknown target '") % name % QStringLiteral("'; the targets are ")
+                          % targetNames() % u'.');
+        line.targets[*target] = true;
+    }
+    return line;
+}
+
+// The batch command the options name, which must be at most one.
+CommandLine batchCommand(const QCommandLineParser& parser)
+{
+    CommandLine line;
+    int commands = 0;
+    if (parser.isSet(CheckOption)) {
+        line.mode = RunMode::Check;
+        ++commands;
+    }
+    for (const TransformOption& option : TransformOptions) {
+        if (parser.isSet(option.name)) {
+            line.mode = RunMode::Transform;
+            line.transform = option.transform;
+            ++commands;
+        }
+    }
+    if (commands > 1)
+        return failed(QStringLiteral("Give only one of --check, --format, --upper, --lower and --compact."));
+    if (parser.isSet(TargetOption) && line.mode != RunMode::Check)
+        return failed(QStringLiteral("--target goes with --check."));
+    if (parser.isSet(StdoutOption) && line.mode != RunMode::Transform)
+        return failed(QStringLiteral("--stdout goes with --format, --upper, --lower or --compact."));
+    line.toStdout = parser.isSet(StdoutOption);
+    return line;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    for (const QCommandLineOption& option : options())
+        parser.addOption(option);
+    if (!parser.parse(arguments))
+        return failed(parser.errorText());
+    if (parser.isSet(HelpOption) || parser.isSet(VersionOption)) {
+        CommandLine line;
+        line.mode = parser.isSet(HelpOption) ? RunMode::Help : RunMode::Version;
+        return line;
+    }
+    CommandLine line = batchCommand(parser);
+    if (line.mode == RunMode::Error)
+        return line;
+    line.files = parser.positionalArguments();
+    if (line.mode != RunMode::Editor && line.files.isEmpty())
+        return failed(QStringLiteral("Name at least one FILE to work on."));
+    return withTargets(line, parser.values(TargetOption));
+}
+
+QString commandLineHelp()
+{
+    const std::vector<QCommandLineOption> all = options();
+    qsizetype labelWidth = 0;
+    for (const QCommandLineOption& option : all)
+        labelWidth = std::max(labelWidth, optionLabel(option).size());
+    const qsizetype column = labelWidth + 4;
+    QString help = Usage + QStringLiteral("\nOptions:\n");
+    for (const QCommandLineOption& option : all)
+        help += (QStringLiteral("  ") + optionLabel(option)).leftJustified(column) + wrapped(option.description(), column);
+    return help + ExitCodes;
+}
+
+} // namespace qhtml

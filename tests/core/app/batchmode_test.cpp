@@ -1,0 +1,190 @@
+#include "core/app/batchmode.h"
+#include "core/documents/pagefile.h"
+#include "testhome.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace qhtml;
+using namespace qhtml::test;
+
+namespace {
+
+const QByteArray CheckedForHtml2AndIe3 =
+    "checked.htm:3: warning: <MARQUEE> Not supported by HTML 2.0\n"
+    "checked.htm:3: warning: </MARQUEE> Not supported by HTML 2.0\n"
+    "checked.htm:4: error: Repeat of `<` (No Closed End of HTML)\n"
+    "checked.htm:5: warning: <TABLE> Not supported by HTML 2.0\n"
+    "checked.htm:5: warning: <TR> Not supported by HTML 2.0\n"
+    "checked.htm:5: warning: <TD> Not supported by HTML 2.0\n"
+    "checked.htm:5: warning: </TD> Not supported by HTML 2.0\n"
+    "checked.htm:5: warning: </TR> Not supported by HTML 2.0\n"
+    "checked.htm:5: warning: </TABLE> Not supported by HTML 2.0\n";
+
+// A rewrite of a fixture and the exact bytes it gives: the encoding and line ends kept, one
+// closing line end.
+struct RewriteCase
+{
+    const char* fixture;
+    BatchTransform transform;
+    QByteArray expected;
+};
+
+const std::vector<RewriteCase> RewriteCases{
+    {"cp1252-lf.htm", BatchTransform::Upper,
+     "<HTML><BODY BGCOLOR=\"White\">\n<UL><LI>Caf\xe9</LI></UL>\n</BODY></HTML>\n"},
+    {"cp1252-lf.htm", BatchTransform::Lower,
+     "<html><body bgcolor=\"White\">\n<ul><li>Caf\xe9</li></ul>\n</body></html>\n"},
+    {"cp1252-lf.htm", BatchTransform::Compact,
+     "<Html><Body bgcolor=\"White\"><Ul><Li>Caf\xe9</Li></Ul></Body></Html>\n"},
+    {"cp1252-lf.htm", BatchTransform::Format,
+     "<HTML>\n    <BODY BGCOLOR=\"White\">\n<UL>\n          <LI>Caf\xe9</LI>\n</UL>\n</BODY>\n</HTML>\n"},
+    {"utf8-bom.htm", BatchTransform::Lower, "\xef\xbb\xbf<p class=\"x\">Gr\xc3\xbc\xc3\x9f</p>\r\n"},
+    {"utf8-bom.htm", BatchTransform::Compact, "\xef\xbb\xbf<P Class=\"x\">Gr\xc3\xbc\xc3\x9f</P>\r\n"},
+};
+
+// A temporary folder with copies of the batch fixtures; commands run on the copies.
+class BatchMode : public ::testing::Test
+{
+protected:
+    QString copy(const QString& fixture)
+    {
+        const QString file = home.path(fixture);
+        TestHome::write(file, TestHome::read(testData(QStringLiteral("batch/") + fixture)));
+        return file;
+    }
+
+    int run(RunMode mode, const QStringList& files, BatchTransform transform = BatchTransform::Format,
+            bool toStdout = false)
+    {
+        CommandLine line;
+        line.mode = mode;
+        line.files = files;
+        line.transform = transform;
+        line.toStdout = toStdout;
+        return runLine(line);
+    }
+
+    int runLine(const CommandLine& line)
+    {
+        out.buffer().clear();
+        err.buffer().clear();
+        out.open(QIODevice::WriteOnly);
+        err.open(QIODevice::WriteOnly);
+        const int code = RunCommandLine(line, out, err);
+        out.close();
+        err.close();
+        return code;
+    }
+
+    TestHome home;
+    QBuffer out;
+    QBuffer err;
+};
+
+TEST_F(BatchMode, EachRewriteGivesItsBytesInPlaceAndOnStdout)
+{
+    for (const RewriteCase& c : RewriteCases) {
+        const QString fixture = QString::fromUtf8(c.fixture);
+        SCOPED_TRACE(c.fixture + std::to_string(int(c.transform)));
+        const QString file = copy(fixture);
+        const QByteArray before = TestHome::read(file);
+
+        EXPECT_EQ(run(RunMode::Transform, {file}, c.transform, true), ExitSuccess);
+        EXPECT_EQ(out.data(), c.expected);
+        EXPECT_EQ(TestHome::read(file), before);
+
+        EXPECT_EQ(run(RunMode::Transform, {file}, c.transform), ExitSuccess);
+        EXPECT_EQ(TestHome::read(file), c.expected);
+        EXPECT_TRUE(out.data().isEmpty());
+        EXPECT_TRUE(err.data().isEmpty());
+    }
+}
+
+TEST_F(BatchMode, CheckPrintsFindingsAsCompilersDoAndFailsOnAnError)
+{
+    // The names as given, so the lines read as relative ones.
+    QDir::setCurrent(home.path(QString()));
+    copy(QStringLiteral("checked.htm"));
+    copy(QStringLiteral("warnings-only.htm"));
+    CommandLine line = parseCommandLine({QStringLiteral("qhtml"), QStringLiteral("--check"), QStringLiteral("--target"),
+                                         QStringLiteral("html2"), QStringLiteral("--target"), QStringLiteral("ie3"),
+                                         QStringLiteral("checked.htm"), QStringLiteral("warnings-only.htm")});
+    EXPECT_EQ(runLine(line), ExitCheckFoundErrors);
+    EXPECT_EQ(out.data(), CheckedForHtml2AndIe3 + "warnings-only.htm:3: warning: <TABLE> Not supported by HTML 2.0\n"
+                                                  "warnings-only.htm:3: warning: <TR> Not supported by HTML 2.0\n"
+                                                  "warnings-only.htm:3: warning: <TD> Not supported by HTML 2.0\n"
+                                                  "warnings-only.htm:3: warning: </TD> Not supported by HTML 2.0\n"
+                                                  "warnings-only.htm:3: warning: </TR> Not supported by HTML 2.0\n"
+                                                  "warnings-only.htm:3: warning: </TABLE> Not supported by HTML 2.0\n");
+    EXPECT_TRUE(err.data().isEmpty());
+
+    // Warnings alone pass; a target that supports every tag finds nothing.
+    EXPECT_EQ(run(RunMode::Check, {QStringLiteral("warnings-only.htm")}), ExitSuccess);
+    EXPECT_EQ(out.data().count('\n'), 18);
+    line.files = {QStringLiteral("warnings-only.htm")};
+    line.targets = {false, false, false, false, true, false};
+    EXPECT_EQ(runLine(line), ExitSuccess);
+    EXPECT_TRUE(out.data().isEmpty());
+}
+
+TEST_F(BatchMode, AFileThatCannotBeReadIsNamedAndTheOthersGoOn)
+{
+    QDir::setCurrent(home.path(QString()));
+    copy(QStringLiteral("picture.gif"));
+    copy(QStringLiteral("cp1252-lf.htm"));
+    TestHome::write(home.path(QStringLiteral("big.htm")), QByteArray(OpenSizeLimit, 'a'));
+    const QStringList files{QStringLiteral("missing.htm"), QStringLiteral("picture.gif"), QStringLiteral("big.htm"),
+                            QStringLiteral("cp1252-lf.htm")};
+    const QByteArray messages = "qhtml: missing.htm: No such file or directory\n"
+                                "qhtml: picture.gif: not a text file\n"
+                                "qhtml: big.htm: too large: the editor opens files of less than 65001 bytes\n";
+
+    EXPECT_EQ(run(RunMode::Check, files), ExitTrouble);
+    EXPECT_EQ(err.data(), messages);
+    EXPECT_EQ(run(RunMode::Transform, files, BatchTransform::Upper), ExitTrouble);
+    EXPECT_EQ(err.data(), messages);
+    EXPECT_EQ(TestHome::read(QStringLiteral("picture.gif")), TestHome::read(testData(QStringLiteral("batch/picture.gif"))));
+    EXPECT_EQ(TestHome::read(QStringLiteral("cp1252-lf.htm")), RewriteCases[0].expected);
+}
+
+TEST_F(BatchMode, AFileIsLeftAsItWasWhenItsRewriteFails)
+{
+    QDir::setCurrent(home.path(QString()));
+    const QString readOnly = copy(QStringLiteral("cp1252-lf.htm"));
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    // A list of thousands of items that Format All HTML would take past what the editor holds.
+    TestHome::write(home.path(QStringLiteral("list.htm")), QByteArray(7000 * 4, 'x').replace("xxxx", "<li>"));
+
+    EXPECT_EQ(run(RunMode::Transform, {QStringLiteral("cp1252-lf.htm"), QStringLiteral("list.htm")}), ExitTrouble);
+    EXPECT_EQ(err.data(), "qhtml: cp1252-lf.htm: left as it was: the file is read-only\n"
+                          "qhtml: list.htm: left as it was: the result would have more characters than the editor "
+                          "holds (30000)\n");
+    EXPECT_EQ(TestHome::read(readOnly), TestHome::read(testData(QStringLiteral("batch/cp1252-lf.htm"))));
+    EXPECT_EQ(TestHome::read(QStringLiteral("list.htm")), QByteArray(7000 * 4, 'x').replace("xxxx", "<li>"));
+
+    // Reading a read-only file is fine, and so is a rewrite that changes nothing.
+    EXPECT_EQ(run(RunMode::Check, {readOnly}), ExitSuccess);
+    EXPECT_EQ(run(RunMode::Transform, {readOnly}, BatchTransform::Format, true), ExitSuccess);
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_EQ(run(RunMode::Transform, {readOnly}, BatchTransform::Lower), ExitSuccess);
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner);
+    EXPECT_EQ(run(RunMode::Transform, {readOnly}, BatchTransform::Lower), ExitSuccess);
+    EXPECT_TRUE(err.data().isEmpty());
+}
+
+TEST_F(BatchMode, HelpVersionAndAWrongCommandLine)
+{
+    EXPECT_EQ(run(RunMode::Help, {}), ExitSuccess);
+    EXPECT_EQ(out.data(), commandLineHelp().toUtf8());
+    EXPECT_EQ(run(RunMode::Version, {}), ExitSuccess);
+    EXPECT_EQ(out.data(), "Quorbel HTML " QHTML_VERSION "\n");
+    EXPECT_EQ(runLine(parseCommandLine({QStringLiteral("qhtml"), QStringLiteral("--upper")})), ExitTrouble);
+    EXPECT_EQ(err.data(), "qhtml: Name at least one FILE to work on.\nTry 'qhtml --help' for more information.\n");
+    EXPECT_TRUE(out.data().isEmpty());
+}
+
+} // namespace

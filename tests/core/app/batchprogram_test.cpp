@@ -1,0 +1,100 @@
+#include "core/app/batchmode.h"
+#include "testhome.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace qhtml;
+using namespace qhtml::test;
+
+namespace {
+
+struct ProgramRun
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the built program in folder with no display to be had: a batch command that made a
+// window would fail.
+ProgramRun runProgram(const QStringList& arguments, const QString& folder)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(QHTML_PROGRAM), arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+class BatchProgram : public ::testing::Test
+{
+protected:
+    ProgramRun run(const QStringList& arguments) { return runProgram(arguments, home.path(QString())); }
+    QString copy(const QString& fixture)
+    {
+        TestHome::write(home.path(fixture), TestHome::read(testData(QStringLiteral("batch/") + fixture)));
+        return fixture;
+    }
+
+    TestHome home;
+};
+
+TEST_F(BatchProgram, HelpAndVersionNeedNoDisplay)
+{
+    const ProgramRun help = run({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, ExitSuccess);
+    EXPECT_EQ(help.out, commandLineHelp().toUtf8());
+    const ProgramRun version = run({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, ExitSuccess);
+    EXPECT_EQ(version.out, "Quorbel HTML " QHTML_VERSION "\n");
+}
+
+TEST_F(BatchProgram, ABadOptionIsNamedOnStderr)
+{
+    const ProgramRun bad = run({QStringLiteral("--bogus"), QStringLiteral("page.htm")});
+    EXPECT_EQ(bad.exitCode, ExitTrouble);
+    EXPECT_EQ(bad.err, "qhtml: Unknown option 'bogus'.\nTry 'qhtml --help' for more information.\n");
+    EXPECT_TRUE(bad.out.isEmpty());
+}
+
+TEST_F(BatchProgram, CheckPrintsTheFindingsOfEachFile)
+{
+    const ProgramRun check = run({QStringLiteral("--check"), QStringLiteral("--target"), QStringLiteral("netscape3"),
+                           copy(QStringLiteral("checked.htm")), QStringLiteral("missing.htm")});
+    EXPECT_EQ(check.exitCode, ExitTrouble);
+    EXPECT_EQ(check.out, "checked.htm:3: warning: <MARQUEE> Not supported by Netscape 3\n"
+                         "checked.htm:3: warning: </MARQUEE> Not supported by Netscape 3\n"
+                         "checked.htm:4: error: Repeat of `<` (No Closed End of HTML)\n");
+    EXPECT_EQ(check.err, "qhtml: missing.htm: No such file or directory\n");
+}
+
+TEST_F(BatchProgram, ARewriteReplacesTheFileOrPrintsIt)
+{
+    const QString file = copy(QStringLiteral("utf8-bom.htm"));
+    const ProgramRun printed = run({QStringLiteral("--upper"), QStringLiteral("--stdout"), file});
+    EXPECT_EQ(printed.exitCode, ExitSuccess);
+    EXPECT_EQ(printed.out, "\xef\xbb\xbf<P CLASS=\"x\">Gr\xc3\xbc\xc3\x9f</P>\r\n");
+    EXPECT_EQ(TestHome::read(home.path(file)), TestHome::read(testData(QStringLiteral("batch/utf8-bom.htm"))));
+
+    const ProgramRun rewritten = run({QStringLiteral("--upper"), file});
+    EXPECT_EQ(rewritten.exitCode, ExitSuccess);
+    EXPECT_TRUE(rewritten.out.isEmpty());
+    EXPECT_TRUE(rewritten.err.isEmpty());
+    EXPECT_EQ(TestHome::read(home.path(file)), printed.out);
+
+    const ProgramRun binary = run({QStringLiteral("--compact"), copy(QStringLiteral("picture.gif"))});
+    EXPECT_EQ(binary.exitCode, ExitTrouble);
+    EXPECT_EQ(binary.err, "qhtml: picture.gif: not a text file\n");
+    EXPECT_EQ(TestHome::read(home.path(QStringLiteral("picture.gif"))),
+              TestHome::read(testData(QStringLiteral("batch/picture.gif"))));
+}
+
+} // namespace
