@@ -27,6 +27,8 @@ struct TagReference
 {
     QList<TagRecord> tags;
     TagRecord spare;
+
+    bool operator==(const TagReference&) const = default;
 };
 
 // One of the user's own tags (Custom.tgs).
