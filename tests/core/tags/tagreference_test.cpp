@@ -65,7 +65,7 @@ TEST(TagReferenceFile, ReadsWhatTheDataFilesAccept)
         {"Windows-1252", "1\r\nFont\r\nCaf\xE9\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n", QStringLiteral("Caf\u00E9")},
         {"UTF-8", "1\r\nFont\r\nCaf\xC3\xA9\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n", QStringLiteral("Caf\u00E9")},
         {"a tab in a value", "1\r\nFont\r\nB\tI\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n", QStringLiteral("B\tI")},
-        {"the last line without its end", "1\r\nFont\r\nB\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nx", QStringLiteral("B")},
+        {"the last line without its end", "1\r\nFont\r\nB\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nx", QStringLiteral("B")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
