@@ -3,6 +3,7 @@
 // line ends are CR LF, as a pane holds them.
 #include "fuzz/fuzzinput.h"
 
+#include "core/base/lineends.h"
 #include "core/base/tagcase.h"
 #include "core/transforms/documenttransforms.h"
 #include "core/transforms/lettereffects.h"
@@ -21,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const QLocale english(QLocale::English);
     const QString text = inputText(data, size);
     // The letter effects rewrite at most this much (their commands refuse more); one character
-    // more, so that a pair can be cut at the end.
-    const QString special = text.left(SpecialTextLimit + 1);
+    // more, so that a surrogate pair can be cut at the end. A selection never splits a CR LF.
+    const QString special = text.left(snapDown(text, SpecialTextLimit + 1));
     const QString rewrites[] = {
         formattedHtml(text),
         withoutLineBreaks(text),
