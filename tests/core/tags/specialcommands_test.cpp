@@ -54,8 +54,10 @@ TEST_F(SpecialCommands, InsertTheUserDetailsUnchangedInPlaceOfTheSelection)
 {
     EXPECT_EQ(run(CommandKey::InsertUserName, false), QStringLiteral("aAnn Smith & Co|d"));
     EXPECT_EQ(run(CommandKey::InsertCompanyName), QStringLiteral("aWalking Club|d"));
+    t.openMarked(QStringLiteral("a[bc]d"));
     t.state.frame.setFileNamePanel(QStringLiteral("/home/ann/web/Index.htm"));
-    EXPECT_EQ(run(CommandKey::InsertFileName, false), QStringLiteral("a/home/ann/web/Index.htm|d"));
+    ProgramCommands().run(t.editor, CommandKey::InsertFileName);
+    EXPECT_EQ(marked(t.pane()), QStringLiteral("a/home/ann/web/Index.htm|d"));
     UndoLast(t.editor);
     EXPECT_EQ(marked(t.pane()), QStringLiteral("a[bc]d"));
 }

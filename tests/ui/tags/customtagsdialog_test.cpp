@@ -90,7 +90,7 @@ TEST_F(CustomTagsWindow, TheAddDialogKeepsItsFieldsUntilCaptionAndStartTagAreFil
 
 TEST_F(CustomTagsWindow, TheAddDialogsCloseBoxIsCancel)
 {
-    std::optional<CustomTag> result = CustomTag{QStringLiteral("not cancelled")};
+    std::optional<CustomTag> result = CustomTag{QStringLiteral("not cancelled"), QString(), QString(), QString()};
     whileModal([&] { result = runAddCustomTagDialog(t.editor, CustomTag{}, nullptr); }, [](QWidget& add) { add.close(); });
     EXPECT_FALSE(result);
 }
