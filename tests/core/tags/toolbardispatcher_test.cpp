@@ -232,7 +232,7 @@ TEST(ToolbarDispatch, AKeyWithoutACommandDoesNothing)
 {
     ToolbarFixture f;
     f.t.state.tags.tagPair = {QStringLiteral("<x>"), QStringLiteral("</x>")};
-    f.press(ButtonKey::TagBar);
+    f.press(QStringLiteral("nosuchbutton"));
     EXPECT_EQ(f.undoCount(), 0);
     EXPECT_EQ(f.t.state.tags.tagPair.StartTag, QStringLiteral("<x>"));
 }

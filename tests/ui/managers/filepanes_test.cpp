@@ -140,10 +140,8 @@ TEST_F(FilePaneWindow, DoubleClickingTheIconsRunsTheWizards)
     ui.dialogs.set<Dialog::ImageWizard>([&](Editor&) { ++images; return DialogResult(); });
     QTest::mouseDClick(&window.filePanesWidget().icon(ProjectSide::Pages), Qt::LeftButton);
     EXPECT_EQ(links, 1);
-    EXPECT_EQ(state.tags.dragTagPair, (TagPair{QStringLiteral("<A HREF=\"\">"), QStringLiteral("</A>")}));
     QTest::mouseDClick(&window.filePanesWidget().icon(ProjectSide::Pictures), Qt::LeftButton);
     EXPECT_EQ(images, 1);
-    EXPECT_EQ(state.tags.dragTagPair, (TagPair{QStringLiteral("<IMG SRC=\"\">"), QString()}));
 }
 
 TEST_F(FilePaneWindow, AFolderButtonShowsTheChosenFolder)

@@ -137,6 +137,7 @@ TEST_F(ProjectManagerWindow, LoadProjectShowsTheProjectRead)
     const QString other = t.home.path(QStringLiteral("other/"));
     TestHome::write(other + QStringLiteral("home.htm"), "x");
     const QString file = t.home.programFolder() + QStringLiteral("projects/other.prj");
+    QDir().mkpath(t.home.programFolder() + QStringLiteral("projects"));
     ASSERT_TRUE(WriteProjectFile(file, {other, pictures, QStringLiteral("http://o/"), QStringLiteral("http://o/i/")}));
     t.ui.answerFile(file);
     click(*dialog, QStringLiteral("&Load Project"));

@@ -59,6 +59,7 @@ TEST_F(CustomPalette, APressPicksTheTagAndADoubleClickPutsItAroundTheSelection)
     Q_EMIT list().itemPressed(list().item(0));
     EXPECT_EQ(t.state.tags.dragTagPair, (TagPair{QStringLiteral("<Em>"), QStringLiteral("</Em>")}));
     t.state.settings.UppercaseTags = true;
+    t.state.settings.KeepSelectedText = false;
     Q_EMIT list().itemDoubleClicked(list().item(0));
     EXPECT_EQ(marked(t.pane()), QStringLiteral("a<Em>bc</Em>|d"));
     EXPECT_FALSE(window->isVisible());
