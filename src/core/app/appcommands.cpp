@@ -16,7 +16,7 @@
 #include "core/documents/editingcommands.h"
 #include "core/managers/managercommands.h"
 #include "core/tags/extrasbar.h"
-#include "core/tags/specialcommands.h"
+#include "core/tags/inserttextcommands.h"
 #include "core/tags/tagcommands.h"
 #include "core/tags/tagreferenceeditor.h"
 #include "core/transforms/textimportcommands.h"
@@ -58,7 +58,7 @@ CommandTable allCommands()
     AddManagerCommands(commands);
     AddImportCommands(commands);
     AddPreviewCommands(commands);
-    AddSpecialCommands(commands);
+    AddInsertTextCommands(commands);
     AddPopupCommands(commands);
     AddAppCommands(commands);
     return commands;

@@ -3,7 +3,7 @@
 #include "core/base/commandtable.h"
 #include "core/base/homepage.h"
 #include "core/documents/undo.h"
-#include "core/tags/specialtext.h"
+#include "core/tags/insertedtexts.h"
 #include "core/tags/toolbarcommands.h"
 #include "markedpane.h"
 #include "testeditor.h"
@@ -15,10 +15,10 @@ using namespace qhtml::test;
 
 namespace {
 
-class SpecialCommands : public ::testing::Test
+class InsertTextCommands : public ::testing::Test
 {
 protected:
-    SpecialCommands()
+    InsertTextCommands()
     {
         AppSettings& s = t.state.settings;
         s.UserFullName = QStringLiteral("Ann Smith & Co");
@@ -50,7 +50,7 @@ TEST(SpecialText, BuildsTheInsertedTexts)
     EXPECT_EQ(emailLink(QStringLiteral("a@b.c")), QStringLiteral("E-Mail : <A HREF=\"mailto:a@b.c\">a@b.c</A>"));
 }
 
-TEST_F(SpecialCommands, InsertTheUserDetailsUnchangedInPlaceOfTheSelection)
+TEST_F(InsertTextCommands, InsertTheUserDetailsUnchangedInPlaceOfTheSelection)
 {
     EXPECT_EQ(run(CommandKey::InsertUserName, false), QStringLiteral("aAnn Smith & Co|d"));
     EXPECT_EQ(run(CommandKey::InsertCompanyName), QStringLiteral("aWalking Club|d"));
@@ -62,7 +62,7 @@ TEST_F(SpecialCommands, InsertTheUserDetailsUnchangedInPlaceOfTheSelection)
     EXPECT_EQ(marked(t.pane()), QStringLiteral("a[bc]d"));
 }
 
-TEST_F(SpecialCommands, InsertTheCreditAndTheCopyrightInTheTagCase)
+TEST_F(InsertTextCommands, InsertTheCreditAndTheCopyrightInTheTagCase)
 {
     EXPECT_EQ(run(CommandKey::InsertVersionCredit, false),
               QStringLiteral("a<a href=\"") + MakerHomePage() + QStringLiteral("\">Quorbel HTML</a> Version Beta 1.2 r3|d"));
@@ -73,7 +73,7 @@ TEST_F(SpecialCommands, InsertTheCreditAndTheCopyrightInTheTagCase)
               QStringLiteral("a<FONT SIZE=-1><I>&copy; Ann Smith & Co of <B>Walking Club</B> ") + year + QStringLiteral("</I></FONT>|d"));
 }
 
-TEST_F(SpecialCommands, TheEmailLinkStaysSelectedAndIsRepeated)
+TEST_F(InsertTextCommands, TheEmailLinkStaysSelectedAndIsRepeated)
 {
     const QString link = QStringLiteral("E-Mail : <A HREF=\"mailto:ann@example.org\">ann@example.org</A>");
     EXPECT_EQ(run(CommandKey::InsertEmailLink, true, true), QStringLiteral("a[") + link + QStringLiteral("]d"));
@@ -85,14 +85,14 @@ TEST_F(SpecialCommands, TheEmailLinkStaysSelectedAndIsRepeated)
     EXPECT_EQ(marked(t.pane()), QStringLiteral("xE-Mail : <a href=\"mailto:ann@example.org\">ann@example.org</a>|"));
 }
 
-TEST_F(SpecialCommands, SpecialTextWrapsInLowerCaseNamesFoldedToTheTagCase)
+TEST_F(InsertTextCommands, SpecialTextWrapsInLowerCaseNamesFoldedToTheTagCase)
 {
     EXPECT_EQ(run(CommandKey::SpecialBold), QStringLiteral("a<B>bc|</B>d"));
     EXPECT_EQ(run(CommandKey::SpecialItalics, false), QStringLiteral("a<i>bc|</i>d"));
     EXPECT_EQ(run(CommandKey::SpecialUnderline, true, true), QStringLiteral("a<U>[bc]</U>d"));
 }
 
-TEST_F(SpecialCommands, ThePopupsLoneTagsReplaceTheSelectionWithTheCaretAfterThem)
+TEST_F(InsertTextCommands, ThePopupsLoneTagsReplaceTheSelectionWithTheCaretAfterThem)
 {
     EXPECT_EQ(run(CommandKey::PopupLineBreak), QStringLiteral("a<BR>|d"));
     EXPECT_EQ(t.state.tags.lastTagPair, (TagPair{QStringLiteral("<BR>"), QString()}));

@@ -6,6 +6,6 @@ class CommandTable;
 
 // Registers the Insert menu's "&Special" items, Tools > "&Special Text" > "&Bold", "&Italics" and
 // "Underline", and Tools > "&Custom Tags".
-void AddSpecialCommands(CommandTable& commands);
+void AddInsertTextCommands(CommandTable& commands);
 
 } // namespace qhtml

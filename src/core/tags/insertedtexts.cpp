@@ -1,4 +1,4 @@
-#include "core/tags/specialtext.h"
+#include "core/tags/insertedtexts.h"
 
 namespace qhtml {
 

@@ -1,4 +1,4 @@
-#include "core/tags/specialcommands.h"
+#include "core/tags/inserttextcommands.h"
 
 #include "core/base/activepane.h"
 #include "core/base/commandkeys.h"
@@ -9,7 +9,7 @@
 #include "core/base/programstate.h"
 #include "core/base/snapshot.h"
 #include "core/tags/customtags.h"
-#include "core/tags/specialtext.h"
+#include "core/tags/insertedtexts.h"
 #include "core/tags/tagcommands.h"
 #include "core/tags/tagprimitives.h"
 
@@ -83,7 +83,7 @@ void InsertEmailLink(Editor& editor)
 
 } // namespace
 
-void AddSpecialCommands(CommandTable& commands)
+void AddInsertTextCommands(CommandTable& commands)
 {
     commands.add({CommandKey::InsertTimeDate, QStringLiteral("Time/&Date"), QStringLiteral("Ctrl+W"), inserting(timeDateNow)});
     commands.add({CommandKey::InsertVersionCredit, QStringLiteral("&Quorbel HTML Version"), QString(),
