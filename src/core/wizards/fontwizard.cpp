@@ -6,6 +6,7 @@
 #include "core/base/editpane.h"
 #include "core/base/markers.h"
 #include "core/base/programstate.h"
+#include "core/base/tagcase.h"
 #include "core/tags/tagprimitives.h"
 #include "core/wizards/htmlattributes.h"
 #include "core/wizards/wizardframe.h"
@@ -67,9 +68,14 @@ bool RunFontWizard(Editor& editor, const std::function<std::optional<FontResult>
     });
     if (given) {
         EditPane* pane = ActivePane(editor);
-        if (pane && !keepsSelection)
-            pane->setSelText(QString());
-        WrapSelection(editor);
+        // The wizard's text takes the selection's place in one replacement, after the tag case's
+        // undo snapshot, so one undo gives the page back as it was.
+        if (pane && !keepsSelection) {
+            ApplyTagCase(editor);
+            pane->setSelText(tags.tagPair.StartTag + tags.tagPair.EndTag);
+        } else {
+            WrapSelection(editor);
+        }
         FocusVisiblePane(editor);
     }
     tags.tagPair = {};

@@ -1,4 +1,5 @@
 #include "core/base/markers.h"
+#include "core/documents/undo.h"
 #include "core/wizards/fontwizard.h"
 #include "core/wizards/wizardcommands.h"
 #include "testeditor.h"
@@ -90,6 +91,9 @@ TEST_F(FontWizard, OkReplacesTheSelectionWithTheWizardsText)
     EXPECT_TRUE(run(FontResult{BuildFont(fields), false}));
     EXPECT_EQ(t.pane().text(), QStringLiteral("Say <FONT SIZE=+2 COLOR=\"#FF0000\"><B>Hi</B></FONT>!"));
     EXPECT_EQ(t.state.tags.tagPair, TagPair());
+    // One undo gives the page back as it was, not with the selection merely emptied.
+    UndoLast(t.editor);
+    EXPECT_EQ(t.pane().text(), QStringLiteral("Say <b>Hi</b>!"));
 }
 
 TEST_F(FontWizard, QuickWrapsTheSelectionAsItStands)
@@ -98,6 +102,8 @@ TEST_F(FontWizard, QuickWrapsTheSelectionAsItStands)
     t.state.settings.KeepSelectedText = false;
     EXPECT_TRUE(run(FontResult{QuickFont, true}));
     EXPECT_EQ(t.pane().text(), QStringLiteral("Say <font><b>Hi</b></font>!"));
+    UndoLast(t.editor);
+    EXPECT_EQ(t.pane().text(), QStringLiteral("Say <b>Hi</b>!"));
 }
 
 TEST_F(FontWizard, CancelChangesNothing)

@@ -86,16 +86,11 @@ QString randomText(RandomAnswers& random, int size)
     return text;
 }
 
+// Counted with QString's own searches: the soak checks every pane after every step.
 bool hasLoneLineBreak(const QString& text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool pairStart = text.at(i) == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n';
-        if (pairStart)
-            ++i;
-        else if (text.at(i) == u'\r' || text.at(i) == u'\n')
-            return true;
-    }
-    return false;
+    const qsizetype pairs = text.count(QStringLiteral("\r\n"));
+    return text.count(u'\r') != pairs || text.count(u'\n') != pairs;
 }
 
 // Answers whatever modal dialog or pop-up is up, at random: a few clicks on its buttons or
@@ -147,8 +142,10 @@ private:
         if (targets.isEmpty())
             return;
         QWidget* target = m_random.pick(targets);
+        // A click may open a dialog of its own; queued, it runs outside this timer's slot, so the
+        // timer keeps ticking inside the new dialog's event loop and can close it too.
         if (auto* button = qobject_cast<QAbstractButton*>(target))
-            button->click();
+            QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
         else
             static_cast<QLineEdit*>(target)->insert(m_random.input());
     }
@@ -188,15 +185,19 @@ protected:
         return path;
     }
 
-    // Opens pages not open yet until three windows are open, starting at a random one.
+    // Opens pages not open yet until three windows are open, starting at a random one, and
+    // remembers the texts they open with.
     void keepSomeWindowsOpen()
     {
         const int first = random.below(int(random.files.size()));
+        bool opened = false;
         for (int i = 0; i < random.files.size() && state.documents.openCount() < 3; ++i) {
             const QString& path = random.files.at((first + i) % random.files.size());
             if (!isOpen(path))
-                OpenFile(window.editor(), path);
+                opened = OpenFile(window.editor(), path) || opened;
         }
+        if (opened)
+            rememberTexts();
     }
 
     bool isOpen(const QString& path) const
@@ -210,7 +211,8 @@ protected:
 
     PaneWidget* activeWidget()
     {
-        QMdiSubWindow* sub = window.mdiArea().activeSubWindow();
+        // The current window stays current while a palette or tool window has the focus.
+        QMdiSubWindow* sub = window.mdiArea().currentSubWindow();
         auto* notePad = sub ? qobject_cast<frmNotePad*>(sub->widget()) : nullptr;
         return notePad ? &notePad->paneWidget() : nullptr;
     }
@@ -296,7 +298,8 @@ protected:
         static const QString characters = QStringLiteral("a<>/\" =\u00e9\u20ac");
         if (random.chance(50)) {
             const QChar typed = characters.at(random.below(int(characters.size())));
-            QTest::keyClicks(widget, QString(typed));
+            // keyClicks() knows ASCII only; the event carries any letter as its text.
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(typed), Qt::NoModifier);
             return QStringLiteral("typed ") + typed;
         }
         const auto& [key, modifiers] = random.pick(keys);
@@ -304,7 +307,8 @@ protected:
         return QStringLiteral("key %1 %2").arg(int(key)).arg(int(modifiers));
     }
 
-    // Every pane within the text space and free of lone line breaks.
+    // Every pane within the text space and free of lone line breaks; the visible texts are
+    // remembered for the undo check.
     void checkPanes(const QString& after)
     {
         for (DocumentWindow* open : state.documents.openWindows()) {
@@ -312,6 +316,8 @@ protected:
                 const QString text = pane->text();
                 ASSERT_LE(text.size(), TextSpaceLimit) << "after " << after.toStdString();
                 ASSERT_FALSE(hasLoneLineBreak(text)) << "after " << after.toStdString();
+                if (pane == &open->visiblePane())
+                    held[open->slot()].insert(qHash(text));
             }
         }
     }
@@ -345,9 +351,8 @@ protected:
     std::map<int, std::unordered_set<size_t>> held; // the texts each window has held
 };
 
-// Disabled until its first run: drop "DISABLED_" once a run (QHTML_SOAK_STEPS=500 first, then the
-// full 10,000 steps) has passed under the sanitizers within two minutes.
-TEST_F(RandomSoak, DISABLED_KeepsEveryTextWholeThroughRandomCommands)
+// QHTML_SOAK_SEED repeats a run; QHTML_SOAK_STEPS shortens or lengthens it.
+TEST_F(RandomSoak, KeepsEveryTextWholeThroughRandomCommands)
 {
     SCOPED_TRACE("QHTML_SOAK_SEED=" + std::to_string(seed));
     RunStartup(window.editor(), QString());
@@ -356,7 +361,6 @@ TEST_F(RandomSoak, DISABLED_KeepsEveryTextWholeThroughRandomCommands)
     const int steps = soakSteps();
     for (int i = 0; i < steps; ++i) {
         keepSomeWindowsOpen();
-        rememberTexts();
         const QString done = step();
         QApplication::processEvents();
         const QString after = QStringLiteral("step %1: ").arg(i) + done;

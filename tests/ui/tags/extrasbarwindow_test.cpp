@@ -157,15 +157,20 @@ TEST_F(ExtrasBarWindowTest, AChosenCategoryListsItsTitlesAndKeepsTheCustomList)
     EXPECT_TRUE(child<QLabel>(extras, QStringLiteral("lblStartTag")).text().isEmpty());
 }
 
-TEST_F(ExtrasBarWindowTest, DISABLED_DoubleClickingTheLessThanLineInsertsItsEntity)
+TEST_F(ExtrasBarWindowTest, DoubleClickingTheLessThanLineInsertsItsEntity)
 {
     run(CommandKey::ExtraTagBar);
     select(4, 3);
+    child<QTabWidget>(*bar(), QStringLiteral("Tabs")).setCurrentIndex(2); // "Extended", where the list is
+    QApplication::processEvents();
     auto& entities = child<QListWidget>(*bar(), QStringLiteral("lstEntities"));
     const QList<QListWidgetItem*> found = entities.findItems(QStringLiteral("&lt      Less than <"), Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
     entities.scrollToItem(found.first());
     const QPoint at = entities.visualItemRect(found.first()).center();
+    // A double-click is a click, then the double-click event; a list acts on the second only
+    // when the first pressed the same line.
+    QTest::mouseClick(entities.viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(entities.viewport(), Qt::LeftButton, {}, at);
     QApplication::processEvents();
     EXPECT_EQ(paneText(), QStringLiteral("one &lt; three"));
@@ -217,10 +222,14 @@ TEST_F(ExtrasBarWindowTest, CloseReleasesTheButtonAndTheBarReopensWhereItWasLeft
     EXPECT_EQ(bar()->pos(), QPoint(123, 234));
 }
 
-TEST_F(ExtrasBarWindowTest, DISABLED_FirstStandsNearTheMainWindowsLowerRightCornerAndOpensWhereThePlaceSays)
+TEST_F(ExtrasBarWindowTest, FirstStandsNearTheMainWindowsLowerRightCornerAndOpensWhereThePlaceSays)
 {
+    // The place is taken during start-up; the offscreen platform may still move the unshown
+    // main window by a pixel or two afterwards.
+    const int settling = toTwips(window, 3);
     const WindowGeometry main = window.mainWindowGeometry();
-    EXPECT_EQ(state.extrasBar.position, QPoint(main.left + main.width - 3760, main.top + main.height - 5070));
+    EXPECT_NEAR(state.extrasBar.position.x(), main.left + main.width - 3760, settling);
+    EXPECT_NEAR(state.extrasBar.position.y(), main.top + main.height - 5070, settling);
     state.extrasBar.position = QPoint(1500, 3000);
     run(CommandKey::ExtraTagBar);
     EXPECT_EQ(bar()->pos(), QPoint(fromTwips(window, 1500), fromTwips(window, 3000)));
