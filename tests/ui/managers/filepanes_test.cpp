@@ -138,9 +138,16 @@ TEST_F(FilePaneWindow, DoubleClickingTheIconsRunsTheWizards)
     int images = 0;
     ui.dialogs.set<Dialog::LinkWizard>([&](Editor&) { ++links; return DialogResult(); });
     ui.dialogs.set<Dialog::ImageWizard>([&](Editor&) { ++images; return DialogResult(); });
-    QTest::mouseDClick(&window.filePanesWidget().icon(ProjectSide::Pages), Qt::LeftButton);
+    // A double-click's first press already readies the icon's drag: an empty link or image.
+    QWidget& pagesIcon = window.filePanesWidget().icon(ProjectSide::Pages);
+    QTest::mouseClick(&pagesIcon, Qt::LeftButton);
+    EXPECT_EQ(state.tags.dragTagPair, (TagPair{QStringLiteral("<A HREF=\"\">"), QStringLiteral("</A>")}));
+    QTest::mouseDClick(&pagesIcon, Qt::LeftButton);
     EXPECT_EQ(links, 1);
-    QTest::mouseDClick(&window.filePanesWidget().icon(ProjectSide::Pictures), Qt::LeftButton);
+    QWidget& picturesIcon = window.filePanesWidget().icon(ProjectSide::Pictures);
+    QTest::mouseClick(&picturesIcon, Qt::LeftButton);
+    EXPECT_EQ(state.tags.dragTagPair, (TagPair{QStringLiteral("<IMG SRC=\"\">"), QString()}));
+    QTest::mouseDClick(&picturesIcon, Qt::LeftButton);
     EXPECT_EQ(images, 1);
 }
 
