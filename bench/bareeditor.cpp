@@ -1,7 +1,7 @@
 // The floor of the start-up benchmark: a bare Qt program of the editor's shape, a main window whose
 // document area holds one text pane with the page named on the command line. With --at-end the
 // pane shows the page's end, caret there, as the editor shows a page named on its command line.
-#include "ui/base/firstpaint.h"
+#include "ui/base/widgets/firstpaint.h"
 
 #include <QApplication>
 #include <QFile>

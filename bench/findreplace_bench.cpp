@@ -1,12 +1,12 @@
 // Find and replace on a full page in the main window (offscreen): Replace All of 1000 occurrences
 // from the command to the painted pane, and one Find Next.
 #include "core/app/startup.h"
-#include "core/base/activepane.h"
-#include "core/base/editpane.h"
-#include "core/base/programstate.h"
+#include "core/base/commands/activepane.h"
+#include "core/base/ports/editpane.h"
+#include "core/base/program/programstate.h"
 #include "core/documents/searchdialogs.h"
 #include "ui/app/frmmdi.h"
-#include "ui/base/qtui.h"
+#include "ui/base/ports/qtui.h"
 #include "ui/documents/frmnotepad.h"
 #include "ui/documents/panewidget.h"
 #include "offscreenmain.h"

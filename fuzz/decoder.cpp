@@ -4,7 +4,7 @@
 // LF, since a pane holds only those. Plain-text import, which decodes the same way, is run too.
 #include "fuzz/fuzzinput.h"
 
-#include "core/base/textcodec.h"
+#include "core/base/files/textcodec.h"
 #include "core/documents/pagefile.h"
 #include "core/transforms/textimport.h"
 

@@ -2,8 +2,8 @@
 // back the same.
 #include "fuzz/fuzzinput.h"
 
-#include "core/base/datalines.h"
-#include "core/base/urllistlines.h"
+#include "core/base/files/datalines.h"
+#include "core/base/program/urllistlines.h"
 
 using namespace qhtml;
 using namespace qhtml::fuzz;

@@ -1,7 +1,7 @@
 #include "fuzz/fuzzinput.h"
 
-#include "core/base/datalines.h"
-#include "core/base/textcodec.h"
+#include "core/base/files/datalines.h"
+#include "core/base/files/textcodec.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,8 +3,8 @@
 // to a file of its own (a file name used before could be answered from that reader's cache).
 #include "fuzz/fuzzinput.h"
 
-#include "core/base/recentfiles.h"
-#include "core/base/userstore.h"
+#include "core/base/files/userstore.h"
+#include "core/base/program/recentfiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,8 +2,8 @@
 // written to bytes that read back to the same record.
 #include "fuzz/fuzzinput.h"
 
-#include "core/base/recoveryfile.h"
-#include "core/base/recoverysession.h"
+#include "core/base/recovery/recoveryfile.h"
+#include "core/base/recovery/recoverysession.h"
 
 using namespace qhtml;
 using namespace qhtml::fuzz;

@@ -2,7 +2,7 @@
 // and schemes written read back whole and the same.
 #include "fuzz/fuzzinput.h"
 
-#include "core/base/datalines.h"
+#include "core/base/files/datalines.h"
 #include "core/wizards/colourschemes.h"
 
 using namespace qhtml;

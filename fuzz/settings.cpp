@@ -2,9 +2,9 @@
 // written to a file that reads back whole to the same settings.
 #include "fuzz/fuzzinput.h"
 
-#include "core/base/appsettings.h"
-#include "core/base/datalines.h"
-#include "core/base/settingsfile.h"
+#include "core/base/files/datalines.h"
+#include "core/base/program/settingsfile.h"
+#include "core/base/state/appsettings.h"
 
 using namespace qhtml;
 using namespace qhtml::fuzz;

@@ -3,8 +3,8 @@
 // line ends are CR LF, as a pane holds them.
 #include "fuzz/fuzzinput.h"
 
-#include "core/base/lineends.h"
-#include "core/base/tagcase.h"
+#include "core/base/text/lineends.h"
+#include "core/base/text/tagcase.h"
 #include "core/transforms/documenttransforms.h"
 #include "core/transforms/lettereffects.h"
 #include "core/transforms/selectiontransforms.h"

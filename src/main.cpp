@@ -1,14 +1,14 @@
 #include "core/app/batchmode.h"
 #include "core/app/commandline.h"
 #include "core/app/startup.h"
-#include "core/base/programfolder.h"
-#include "core/base/programstate.h"
-#include "core/base/recoverysession.h"
-#include "core/base/shippeddata.h"
+#include "core/base/files/programfolder.h"
+#include "core/base/files/shippeddata.h"
+#include "core/base/program/programstate.h"
+#include "core/base/recovery/recoverysession.h"
 #include "ui/app/frmmdi.h"
 #include "ui/app/toolwindowregistry.h"
-#include "ui/base/qtui.h"
-#include "ui/base/firstpaint.h"
+#include "ui/base/ports/qtui.h"
+#include "ui/base/widgets/firstpaint.h"
 
 #include <QApplication>
 #include <QFile>

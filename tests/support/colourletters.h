@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/base/ports/editpane.h"
 #include "core/colouring/colourruns.h"
-#include "core/base/editpane.h"
 
 #include <QString>
 

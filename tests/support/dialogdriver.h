@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/base/help.h"
-#include "ui/base/helpwindow.h"
+#include "core/base/commands/help.h"
+#include "ui/base/ports/helpwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "editingcases.h"
 
-#include "core/base/activepane.h"
+#include "core/base/commands/activepane.h"
 #include "core/documents/editcommands.h"
 #include "core/documents/search.h"
 #include "markedpane.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/programstate.h"
+#include "core/base/program/programstate.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "markedpane.h"
 
-#include "core/base/editpane.h"
+#include "core/base/ports/editpane.h"
 
 namespace qhtml::test {
 

@@ -1,6 +1,6 @@
 #include "menutext.h"
 
-#include "core/base/commandtable.h"
+#include "core/base/commands/commandtable.h"
 
 namespace qhtml::test {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/menus.h"
+#include "core/base/commands/menus.h"
 
 #include <QStringList>
 

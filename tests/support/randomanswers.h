@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/base/colournumber.h"
-#include "core/base/printer.h"
-#include "core/base/ui.h"
+#include "core/base/ports/printer.h"
+#include "core/base/ports/ui.h"
+#include "core/base/text/colournumber.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/base/printer.h"
-#include "core/base/ui.h"
+#include "core/base/ports/printer.h"
+#include "core/base/ports/ui.h"
 #include "randomanswers.h"
 
 #include <QList>

@@ -1,9 +1,9 @@
 #include "testeditor.h"
 
-#include "core/base/snapshot.h"
+#include "core/base/commands/snapshot.h"
 
-#include "core/base/framecommands.h"
-#include "core/base/activepane.h"
+#include "core/base/commands/framecommands.h"
+#include "core/base/commands/activepane.h"
 #include "core/documents/documentwindows.h"
 #include "core/documents/undo.h"
 #include "markedpane.h"

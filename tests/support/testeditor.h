@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/base/editor.h"
-#include "core/base/programstate.h"
+#include "core/base/ports/editor.h"
+#include "core/base/program/programstate.h"
 #include "scriptedui.h"
 #include "testframe.h"
 #include "testhome.h"

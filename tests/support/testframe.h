@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/base/mainframe.h"
-#include "core/base/documentview.h"
-#include "core/base/filepanes.h"
+#include "core/base/ports/documentview.h"
+#include "core/base/ports/mainframe.h"
+#include "core/base/state/filepanes.h"
 #include "core/documents/memorypane.h"
 
 #include <functional>

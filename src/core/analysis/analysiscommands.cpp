@@ -1,15 +1,15 @@
 #include "core/analysis/analysiscommands.h"
 
-#include "core/base/activepane.h"
-#include "core/base/commandkeys.h"
-#include "core/base/commandtable.h"
-#include "core/base/documentwindow.h"
-#include "core/base/editor.h"
-#include "core/base/editpane.h"
-#include "core/base/markers.h"
-#include "core/base/modaldialog.h"
-#include "core/base/pathtext.h"
-#include "core/base/ui.h"
+#include "core/base/commands/activepane.h"
+#include "core/base/commands/commandkeys.h"
+#include "core/base/commands/commandtable.h"
+#include "core/base/commands/markers.h"
+#include "core/base/commands/modaldialog.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/editpane.h"
+#include "core/base/ports/ui.h"
+#include "core/base/state/documentwindow.h"
+#include "core/base/text/pathtext.h"
 
 namespace qhtml {
 

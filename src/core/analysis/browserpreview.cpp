@@ -1,11 +1,11 @@
 #include "core/analysis/browserpreview.h"
 
 #include "core/analysis/previewfiles.h"
-#include "core/base/activepane.h"
-#include "core/base/editor.h"
-#include "core/base/programstate.h"
-#include "core/base/settingsfile.h"
-#include "core/base/ui.h"
+#include "core/base/commands/activepane.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/ui.h"
+#include "core/base/program/programstate.h"
+#include "core/base/program/settingsfile.h"
 
 #include <QUrl>
 

@@ -1,7 +1,7 @@
 #include "core/analysis/htmlchecker.h"
 
 #include "core/analysis/uppercopy.h"
-#include "core/base/signposition.h"
+#include "core/base/text/signposition.h"
 
 #include <QStringBuilder>
 #include <QStringView>

@@ -1,9 +1,9 @@
 #include "core/analysis/pagestatistics.h"
 
 #include "core/analysis/uppercopy.h"
-#include "core/base/lineends.h"
-#include "core/base/pathtext.h"
-#include "core/base/signposition.h"
+#include "core/base/text/lineends.h"
+#include "core/base/text/pathtext.h"
+#include "core/base/text/signposition.h"
 
 #include <array>
 

@@ -3,11 +3,11 @@
 #include "core/analysis/addonprograms.h"
 #include "core/analysis/browserpreview.h"
 #include "core/analysis/quickview.h"
-#include "core/base/buttonkeys.h"
-#include "core/base/commandkeys.h"
-#include "core/base/commandtable.h"
-#include "core/base/editor.h"
-#include "core/base/programstate.h"
+#include "core/base/commands/buttonkeys.h"
+#include "core/base/commands/commandkeys.h"
+#include "core/base/commands/commandtable.h"
+#include "core/base/ports/editor.h"
+#include "core/base/program/programstate.h"
 
 namespace qhtml {
 

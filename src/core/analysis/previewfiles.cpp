@@ -1,13 +1,13 @@
 #include "core/analysis/previewfiles.h"
 
-#include "core/base/documentwindow.h"
-#include "core/base/editor.h"
-#include "core/base/editpane.h"
-#include "core/base/lineends.h"
-#include "core/base/pathtext.h"
-#include "core/base/programstate.h"
-#include "core/base/ui.h"
-#include "core/base/wholefile.h"
+#include "core/base/files/wholefile.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/editpane.h"
+#include "core/base/ports/ui.h"
+#include "core/base/program/programstate.h"
+#include "core/base/state/documentwindow.h"
+#include "core/base/text/lineends.h"
+#include "core/base/text/pathtext.h"
 
 #include <QDir>
 #include <QFile>

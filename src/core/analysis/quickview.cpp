@@ -1,14 +1,14 @@
 #include "core/analysis/quickview.h"
 
 #include "core/analysis/quickviewlayout.h"
-#include "core/base/activepane.h"
-#include "core/base/editor.h"
-#include "core/base/editpane.h"
-#include "core/base/modaldialog.h"
-#include "core/base/programstate.h"
-#include "core/base/signposition.h"
-#include "core/base/snapshot.h"
-#include "core/base/ui.h"
+#include "core/base/commands/activepane.h"
+#include "core/base/commands/modaldialog.h"
+#include "core/base/commands/snapshot.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/editpane.h"
+#include "core/base/ports/ui.h"
+#include "core/base/program/programstate.h"
+#include "core/base/text/signposition.h"
 
 namespace qhtml {
 

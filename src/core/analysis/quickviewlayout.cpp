@@ -1,6 +1,6 @@
 #include "core/analysis/quickviewlayout.h"
 
-#include "core/base/colourcodes.h"
+#include "core/base/text/colourcodes.h"
 
 #include <QStringView>
 

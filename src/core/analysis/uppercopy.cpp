@@ -1,6 +1,6 @@
 #include "core/analysis/uppercopy.h"
 
-#include "core/base/tagcase.h"
+#include "core/base/text/tagcase.h"
 
 namespace qhtml {
 

@@ -1,7 +1,7 @@
 #include "core/app/batchmode.h"
 
-#include "core/base/tagcase.h"
-#include "core/base/wholefile.h"
+#include "core/base/files/wholefile.h"
+#include "core/base/text/tagcase.h"
 #include "core/documents/documentcontroller.h"
 #include "core/documents/pagefile.h"
 #include "core/transforms/documenttransforms.h"

@@ -1,6 +1,6 @@
 #include "core/app/menubar.h"
 
-#include "core/base/commandkeys.h"
+#include "core/base/commands/commandkeys.h"
 
 namespace qhtml {
 

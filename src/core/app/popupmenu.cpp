@@ -1,8 +1,8 @@
 #include "core/app/popupmenu.h"
 
-#include "core/base/commandkeys.h"
-#include "core/base/commandtable.h"
-#include "core/base/snapshot.h"
+#include "core/base/commands/commandkeys.h"
+#include "core/base/commands/commandtable.h"
+#include "core/base/commands/snapshot.h"
 #include "core/documents/clipboardcommands.h"
 #include "core/documents/editcommands.h"
 #include "core/tags/tagcommands.h"

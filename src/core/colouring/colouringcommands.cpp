@@ -1,10 +1,10 @@
 #include "core/colouring/colouringcommands.h"
 
-#include "core/base/commandkeys.h"
-#include "core/base/commandtable.h"
-#include "core/base/editor.h"
-#include "core/base/markers.h"
-#include "core/base/programstate.h"
+#include "core/base/commands/commandkeys.h"
+#include "core/base/commands/commandtable.h"
+#include "core/base/commands/markers.h"
+#include "core/base/ports/editor.h"
+#include "core/base/program/programstate.h"
 #include "core/colouring/colourview.h"
 
 namespace qhtml {

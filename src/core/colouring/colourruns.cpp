@@ -1,6 +1,6 @@
 #include "core/colouring/colourruns.h"
 
-#include "core/base/appsettings.h"
+#include "core/base/state/appsettings.h"
 
 #include <algorithm>
 

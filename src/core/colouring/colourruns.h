@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/base/colournumber.h"
-#include "core/base/editpane.h"
+#include "core/base/ports/editpane.h"
+#include "core/base/text/colournumber.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "core/colouring/colourview.h"
 
-#include "core/base/activepane.h"
-#include "core/base/editor.h"
-#include "core/base/markers.h"
-#include "core/base/programstate.h"
-#include "core/base/ui.h"
+#include "core/base/commands/activepane.h"
+#include "core/base/commands/markers.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/ui.h"
+#include "core/base/program/programstate.h"
 #include "core/colouring/colouringguard.h"
 #include "core/colouring/colourruns.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/base/undostack.h"
-#include "core/base/windowevents.h"
+#include "core/base/ports/windowevents.h"
+#include "core/base/state/undostack.h"
 
 namespace qhtml {
 

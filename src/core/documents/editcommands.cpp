@@ -1,12 +1,12 @@
 #include "core/documents/editcommands.h"
 
-#include "core/base/activepane.h"
-#include "core/base/documentwindow.h"
-#include "core/base/editor.h"
-#include "core/base/editpane.h"
-#include "core/base/leadingnumber.h"
-#include "core/base/snapshot.h"
-#include "core/base/ui.h"
+#include "core/base/commands/activepane.h"
+#include "core/base/commands/snapshot.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/editpane.h"
+#include "core/base/ports/ui.h"
+#include "core/base/state/documentwindow.h"
+#include "core/base/text/leadingnumber.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "core/documents/editingcommands.h"
 
-#include "core/base/commandkeys.h"
-#include "core/base/commandtable.h"
+#include "core/base/commands/commandkeys.h"
+#include "core/base/commands/commandtable.h"
 #include "core/documents/clipboardcommands.h"
 #include "core/documents/editcommands.h"
 #include "core/documents/printing.h"

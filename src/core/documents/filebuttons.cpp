@@ -1,10 +1,10 @@
 #include "core/documents/filebuttons.h"
 
-#include "core/base/buttonkeys.h"
-#include "core/base/editor.h"
-#include "core/base/framecommands.h"
-#include "core/base/modaldialog.h"
-#include "core/base/programstate.h"
+#include "core/base/commands/buttonkeys.h"
+#include "core/base/commands/framecommands.h"
+#include "core/base/commands/modaldialog.h"
+#include "core/base/ports/editor.h"
+#include "core/base/program/programstate.h"
 #include "core/documents/opendocument.h"
 #include "core/documents/savedocument.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/editpane.h"
+#include "core/base/ports/editpane.h"
 
 #include <optional>
 #include <vector>

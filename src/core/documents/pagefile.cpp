@@ -1,7 +1,7 @@
 #include "core/documents/pagefile.h"
 
-#include "core/base/lineends.h"
-#include "core/base/ui.h"
+#include "core/base/ports/ui.h"
+#include "core/base/text/lineends.h"
 #include "core/documents/documentcontroller.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/textcodec.h"
+#include "core/base/files/textcodec.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,13 +1,13 @@
 #include "core/documents/printing.h"
 
-#include "core/base/activepane.h"
-#include "core/base/documentwindow.h"
-#include "core/base/editor.h"
-#include "core/base/editpane.h"
-#include "core/base/lineends.h"
-#include "core/base/printer.h"
-#include "core/base/today.h"
-#include "core/base/ui.h"
+#include "core/base/commands/activepane.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/editpane.h"
+#include "core/base/ports/printer.h"
+#include "core/base/ports/ui.h"
+#include "core/base/state/documentwindow.h"
+#include "core/base/text/lineends.h"
+#include "core/base/text/today.h"
 
 namespace qhtml {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/printer.h"
+#include "core/base/ports/printer.h"
 
 #include <QString>
 #include <QStringList>

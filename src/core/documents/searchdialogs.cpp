@@ -1,9 +1,9 @@
 #include "core/documents/searchdialogs.h"
 
-#include "core/base/activepane.h"
-#include "core/base/editor.h"
-#include "core/base/editpane.h"
-#include "core/base/mainframe.h"
+#include "core/base/commands/activepane.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/editpane.h"
+#include "core/base/ports/mainframe.h"
 #include "core/documents/documentwindows.h"
 #include "core/documents/search.h"
 

@@ -1,11 +1,11 @@
 #include "core/documents/undo.h"
 
-#include "core/base/activepane.h"
-#include "core/base/editor.h"
-#include "core/base/editpane.h"
-#include "core/base/programstate.h"
-#include "core/base/snapshot.h"
-#include "core/base/ui.h"
+#include "core/base/commands/activepane.h"
+#include "core/base/commands/snapshot.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/editpane.h"
+#include "core/base/ports/ui.h"
+#include "core/base/program/programstate.h"
 #include "core/colouring/colourview.h"
 
 namespace qhtml {

@@ -1,8 +1,8 @@
 #include "core/documents/windowmenu.h"
 
-#include "core/base/activepane.h"
-#include "core/base/editor.h"
-#include "core/base/programstate.h"
+#include "core/base/commands/activepane.h"
+#include "core/base/ports/editor.h"
+#include "core/base/program/programstate.h"
 #include "core/documents/documentwindows.h"
 
 namespace qhtml {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/mainframe.h"
+#include "core/base/ports/mainframe.h"
 
 namespace qhtml {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/tagstate.h"
+#include "core/base/state/tagstate.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "core/managers/folderchooser.h"
 
-#include "core/base/editor.h"
-#include "core/base/markers.h"
-#include "core/base/programstate.h"
-#include "core/base/ui.h"
+#include "core/base/commands/markers.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/ui.h"
+#include "core/base/program/programstate.h"
 
 namespace qhtml {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/appsettings.h"
+#include "core/base/state/appsettings.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "core/managers/projectfile.h"
 
-#include "core/base/appsettings.h"
-#include "core/base/lineends.h"
-#include "core/base/textcodec.h"
-#include "core/base/wholefile.h"
+#include "core/base/files/textcodec.h"
+#include "core/base/files/wholefile.h"
+#include "core/base/state/appsettings.h"
+#include "core/base/text/lineends.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/base/modaldialog.h"
-#include "core/base/urllist.h"
+#include "core/base/commands/modaldialog.h"
+#include "core/base/program/urllist.h"
 
 #include <QList>
 #include <QString>

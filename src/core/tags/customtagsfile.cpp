@@ -1,8 +1,8 @@
 #include "core/tags/customtagsfile.h"
 
-#include "core/base/datafile.h"
-#include "core/base/datalines.h"
-#include "core/base/programstate.h"
+#include "core/base/files/datafile.h"
+#include "core/base/files/datalines.h"
+#include "core/base/program/programstate.h"
 
 #include <algorithm>
 

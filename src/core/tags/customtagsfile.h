@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/tagtables.h"
+#include "core/base/state/tagtables.h"
 
 #include <QByteArray>
 #include <QStringList>

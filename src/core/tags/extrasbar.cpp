@@ -1,13 +1,13 @@
 #include "core/tags/extrasbar.h"
 
-#include "core/base/buttonkeys.h"
-#include "core/base/commandkeys.h"
-#include "core/base/commandtable.h"
-#include "core/base/editor.h"
-#include "core/base/mainframe.h"
-#include "core/base/modaldialog.h"
-#include "core/base/programstate.h"
-#include "core/base/ui.h"
+#include "core/base/commands/buttonkeys.h"
+#include "core/base/commands/commandkeys.h"
+#include "core/base/commands/commandtable.h"
+#include "core/base/commands/modaldialog.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/mainframe.h"
+#include "core/base/ports/ui.h"
+#include "core/base/program/programstate.h"
 
 namespace qhtml {
 

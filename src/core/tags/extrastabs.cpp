@@ -1,10 +1,10 @@
 #include "core/tags/extrastabs.h"
 
-#include "core/base/activepane.h"
-#include "core/base/editor.h"
-#include "core/base/editpane.h"
-#include "core/base/programstate.h"
-#include "core/base/snapshot.h"
+#include "core/base/commands/activepane.h"
+#include "core/base/commands/snapshot.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/editpane.h"
+#include "core/base/program/programstate.h"
 #include "core/tags/extrasentities.h"
 #include "core/tags/tagprimitives.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/base/tagstate.h"
-#include "core/base/tagtables.h"
+#include "core/base/state/tagstate.h"
+#include "core/base/state/tagtables.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/colournumber.h"
+#include "core/base/text/colournumber.h"
 
 #include <QString>
 

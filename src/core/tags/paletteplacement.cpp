@@ -1,8 +1,8 @@
 #include "core/tags/paletteplacement.h"
 
-#include "core/base/editor.h"
-#include "core/base/mainframe.h"
-#include "core/base/snapshot.h"
+#include "core/base/commands/snapshot.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/mainframe.h"
 #include "core/documents/undo.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "core/tags/palettes.h"
 
-#include "core/base/buttonkeys.h"
-#include "core/base/commandkeys.h"
+#include "core/base/commands/buttonkeys.h"
+#include "core/base/commands/commandkeys.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "core/tags/tagcommands.h"
 
-#include "core/base/buttonkeys.h"
-#include "core/base/commandtable.h"
+#include "core/base/commands/buttonkeys.h"
+#include "core/base/commands/commandtable.h"
 #include "core/tags/tagprimitives.h"
 #include "core/tags/toolbarcommands.h"
 

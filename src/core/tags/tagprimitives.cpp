@@ -1,11 +1,12 @@
 #include "core/tags/tagprimitives.h"
 
-#include "core/base/activepane.h"
-#include "core/base/editor.h"
-#include "core/base/editpane.h"
-#include "core/base/programstate.h"
-#include "core/base/snapshot.h"
-#include "core/base/tagcase.h"
+#include "core/base/commands/activepane.h"
+#include "core/base/commands/snapshot.h"
+#include "core/base/commands/tagpaircase.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/editpane.h"
+#include "core/base/program/programstate.h"
+#include "core/base/text/tagcase.h"
 
 namespace qhtml {
 

@@ -1,9 +1,9 @@
 #include "core/tags/tagreference.h"
 
-#include "core/base/datalines.h"
-#include "core/base/editor.h"
-#include "core/base/programstate.h"
-#include "core/base/ui.h"
+#include "core/base/files/datalines.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/ui.h"
+#include "core/base/program/programstate.h"
 
 #include <QFile>
 

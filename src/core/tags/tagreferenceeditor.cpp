@@ -1,10 +1,10 @@
 #include "core/tags/tagreferenceeditor.h"
 
-#include "core/base/commandkeys.h"
-#include "core/base/commandtable.h"
-#include "core/base/editor.h"
-#include "core/base/programstate.h"
-#include "core/base/ui.h"
+#include "core/base/commands/commandkeys.h"
+#include "core/base/commands/commandtable.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/ui.h"
+#include "core/base/program/programstate.h"
 #include "core/tags/tagreference.h"
 
 #include <algorithm>

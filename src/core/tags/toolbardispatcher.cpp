@@ -1,11 +1,11 @@
 #include "core/tags/toolbardispatcher.h"
 
-#include "core/base/activepane.h"
-#include "core/base/buttonkeys.h"
-#include "core/base/editor.h"
-#include "core/base/editpane.h"
-#include "core/base/programstate.h"
-#include "core/base/snapshot.h"
+#include "core/base/commands/activepane.h"
+#include "core/base/commands/buttonkeys.h"
+#include "core/base/commands/snapshot.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/editpane.h"
+#include "core/base/program/programstate.h"
 
 namespace qhtml {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/commandtable.h"
+#include "core/base/commands/commandtable.h"
 
 #include <QString>
 

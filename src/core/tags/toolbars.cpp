@@ -1,6 +1,6 @@
 #include "core/tags/toolbars.h"
 
-#include "core/base/buttonkeys.h"
+#include "core/base/commands/buttonkeys.h"
 
 namespace qhtml {
 

@@ -1,7 +1,7 @@
 #include "core/transforms/documenttransforms.h"
 
-#include "core/base/lineends.h"
-#include "core/base/tagcase.h"
+#include "core/base/text/lineends.h"
+#include "core/base/text/tagcase.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
 #include "core/transforms/lettereffectcommands.h"
 
-#include "core/base/activepane.h"
-#include "core/base/editor.h"
-#include "core/base/editpane.h"
-#include "core/base/programstate.h"
-#include "core/base/snapshot.h"
-#include "core/base/ui.h"
+#include "core/base/commands/activepane.h"
+#include "core/base/commands/snapshot.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/editpane.h"
+#include "core/base/ports/ui.h"
+#include "core/base/program/programstate.h"
 #include "core/tags/tagprimitives.h"
-#include "core/transforms/paneedits.h"
 #include "core/transforms/lettereffects.h"
+#include "core/transforms/paneedits.h"
 
 namespace qhtml {
 

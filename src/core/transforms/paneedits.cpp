@@ -1,10 +1,10 @@
 #include "core/transforms/paneedits.h"
 
-#include "core/base/activepane.h"
-#include "core/base/editor.h"
-#include "core/base/editpane.h"
-#include "core/base/snapshot.h"
-#include "core/base/ui.h"
+#include "core/base/commands/activepane.h"
+#include "core/base/commands/snapshot.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/editpane.h"
+#include "core/base/ports/ui.h"
 
 namespace qhtml {
 

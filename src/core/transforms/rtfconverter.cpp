@@ -1,7 +1,7 @@
 #include "core/transforms/rtfconverter.h"
 
-#include "core/base/lineends.h"
-#include "core/base/textcodec.h"
+#include "core/base/files/textcodec.h"
+#include "core/base/text/lineends.h"
 
 #include <QStringView>
 

@@ -1,6 +1,6 @@
 #include "core/transforms/selectiontransforms.h"
 
-#include "core/base/lineends.h"
+#include "core/base/text/lineends.h"
 
 namespace qhtml {
 

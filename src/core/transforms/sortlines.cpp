@@ -1,6 +1,6 @@
 #include "core/transforms/sortlines.h"
 
-#include "core/base/lineends.h"
+#include "core/base/text/lineends.h"
 
 #include <QCollator>
 

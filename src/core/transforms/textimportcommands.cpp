@@ -1,7 +1,7 @@
 #include "core/transforms/textimportcommands.h"
 
-#include "core/base/commandkeys.h"
-#include "core/base/commandtable.h"
+#include "core/base/commands/commandkeys.h"
+#include "core/base/commands/commandtable.h"
 #include "core/transforms/rtfimport.h"
 #include "core/transforms/textimport.h"
 

@@ -1,9 +1,9 @@
 #include "core/transforms/transformcommands.h"
 
-#include "core/base/commandkeys.h"
-#include "core/base/commandtable.h"
-#include "core/transforms/selectioncommands.h"
+#include "core/base/commands/commandkeys.h"
+#include "core/base/commands/commandtable.h"
 #include "core/transforms/lettereffectcommands.h"
+#include "core/transforms/selectioncommands.h"
 #include "core/transforms/wholedocumentcommands.h"
 
 namespace qhtml {

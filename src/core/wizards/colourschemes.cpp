@@ -1,9 +1,9 @@
 #include "core/wizards/colourschemes.h"
 
-#include "core/base/datafile.h"
-#include "core/base/programstate.h"
-#include "core/base/signposition.h"
-#include "core/base/ui.h"
+#include "core/base/files/datafile.h"
+#include "core/base/ports/ui.h"
+#include "core/base/program/programstate.h"
+#include "core/base/text/signposition.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/pagecolours.h"
+#include "core/base/state/pagecolours.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/base/modaldialog.h"
-#include "core/base/pagecolours.h"
+#include "core/base/commands/modaldialog.h"
+#include "core/base/state/pagecolours.h"
 
 #include <QString>
 #include <QStringList>

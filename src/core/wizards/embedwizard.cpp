@@ -1,9 +1,9 @@
 #include "core/wizards/embedwizard.h"
 
-#include "core/base/activepane.h"
-#include "core/base/editor.h"
-#include "core/base/markers.h"
-#include "core/base/programstate.h"
+#include "core/base/commands/activepane.h"
+#include "core/base/commands/markers.h"
+#include "core/base/ports/editor.h"
+#include "core/base/program/programstate.h"
 #include "core/tags/tagprimitives.h"
 #include "core/wizards/filebrowse.h"
 #include "core/wizards/htmlattributes.h"

@@ -1,9 +1,9 @@
 #include "core/wizards/filebrowse.h"
 
-#include "core/base/appsettings.h"
-#include "core/base/editor.h"
-#include "core/base/programstate.h"
-#include "core/base/ui.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/ui.h"
+#include "core/base/program/programstate.h"
+#include "core/base/state/appsettings.h"
 #include "core/wizards/linkpaths.h"
 
 namespace qhtml {

@@ -1,9 +1,9 @@
 #include "core/wizards/formwizard.h"
 
-#include "core/base/lineends.h"
-#include "core/base/signposition.h"
+#include "core/base/text/leadingnumber.h"
+#include "core/base/text/lineends.h"
+#include "core/base/text/signposition.h"
 #include "core/wizards/htmlattributes.h"
-#include "core/base/leadingnumber.h"
 
 #include <algorithm>
 

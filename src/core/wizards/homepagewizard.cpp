@@ -1,10 +1,10 @@
 #include "core/wizards/homepagewizard.h"
 
-#include "core/base/editor.h"
-#include "core/base/lineends.h"
-#include "core/base/markers.h"
-#include "core/base/programstate.h"
-#include "core/base/textcodec.h"
+#include "core/base/commands/markers.h"
+#include "core/base/files/textcodec.h"
+#include "core/base/ports/editor.h"
+#include "core/base/program/programstate.h"
+#include "core/base/text/lineends.h"
 #include "core/wizards/urltext.h"
 #include "core/wizards/wizardframe.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/modaldialog.h"
+#include "core/base/commands/modaldialog.h"
 
 #include <QByteArray>
 #include <QString>

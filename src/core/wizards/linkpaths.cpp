@@ -1,7 +1,7 @@
 #include "core/wizards/linkpaths.h"
 
-#include "core/base/appsettings.h"
-#include "core/base/pathtext.h"
+#include "core/base/state/appsettings.h"
+#include "core/base/text/pathtext.h"
 
 #include <optional>
 

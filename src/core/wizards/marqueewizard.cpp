@@ -1,12 +1,12 @@
 #include "core/wizards/marqueewizard.h"
 
-#include "core/base/activepane.h"
-#include "core/base/colourcodes.h"
-#include "core/base/editor.h"
-#include "core/base/editpane.h"
-#include "core/base/markers.h"
-#include "core/base/programstate.h"
-#include "core/base/tagcase.h"
+#include "core/base/commands/activepane.h"
+#include "core/base/commands/markers.h"
+#include "core/base/commands/tagpaircase.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/editpane.h"
+#include "core/base/program/programstate.h"
+#include "core/base/text/colourcodes.h"
 
 #include <iterator>
 

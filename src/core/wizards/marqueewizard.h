@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/base/colournumber.h"
-#include "core/base/modaldialog.h"
+#include "core/base/commands/modaldialog.h"
+#include "core/base/text/colournumber.h"
 #include "core/wizards/htmlattributes.h"
 #include "core/wizards/wizardframe.h"
 

@@ -1,8 +1,8 @@
 #include "core/wizards/metawizard.h"
 
-#include "core/base/editor.h"
-#include "core/base/markers.h"
-#include "core/base/programstate.h"
+#include "core/base/commands/markers.h"
+#include "core/base/ports/editor.h"
+#include "core/base/program/programstate.h"
 #include "core/tags/tagprimitives.h"
 
 namespace qhtml {

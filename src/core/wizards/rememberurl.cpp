@@ -1,10 +1,10 @@
 #include "core/wizards/rememberurl.h"
 
-#include "core/base/editor.h"
-#include "core/base/folderoffer.h"
-#include "core/base/pathtext.h"
-#include "core/base/programstate.h"
-#include "core/base/settingsfile.h"
+#include "core/base/commands/folderoffer.h"
+#include "core/base/ports/editor.h"
+#include "core/base/program/programstate.h"
+#include "core/base/program/settingsfile.h"
+#include "core/base/text/pathtext.h"
 
 namespace qhtml {
 

@@ -1,7 +1,7 @@
 #include "core/wizards/tablewizard.h"
 
-#include "core/base/lineends.h"
-#include "core/base/leadingnumber.h"
+#include "core/base/text/leadingnumber.h"
+#include "core/base/text/lineends.h"
 
 #include <algorithm>
 

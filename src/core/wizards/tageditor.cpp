@@ -1,8 +1,8 @@
 #include "core/wizards/tageditor.h"
 
-#include "core/base/editor.h"
-#include "core/base/programstate.h"
-#include "core/base/tagcase.h"
+#include "core/base/commands/tagpaircase.h"
+#include "core/base/ports/editor.h"
+#include "core/base/program/programstate.h"
 #include "core/wizards/filebrowse.h"
 #include "core/wizards/rememberurl.h"
 #include "core/wizards/urlwizard.h"

@@ -1,7 +1,7 @@
 #include "core/wizards/urlwizard.h"
 
-#include "core/base/editor.h"
-#include "core/base/ui.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/ui.h"
 #include "core/wizards/rememberurl.h"
 #include "core/wizards/urltext.h"
 

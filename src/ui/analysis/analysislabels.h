@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/base/plainlabel.h"
+#include "ui/base/widgets/plainlabel.h"
 
 namespace qhtml {
 

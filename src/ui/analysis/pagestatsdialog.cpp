@@ -1,9 +1,9 @@
 #include "ui/analysis/pagestatsdialog.h"
 
 #include "core/analysis/analysiscommands.h"
-#include "core/base/editor.h"
-#include "core/base/lineends.h"
-#include "core/base/ui.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/ui.h"
+#include "core/base/text/lineends.h"
 #include "ui/analysis/analysislabels.h"
 #include "ui/analysis/lineprinter.h"
 #include "ui/analysis/stretchlistmodel.h"

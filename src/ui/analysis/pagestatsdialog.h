@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/analysis/pagestatistics.h"
-#include "ui/base/centreddialog.h"
+#include "ui/base/widgets/centreddialog.h"
 
 #include <optional>
 

@@ -2,8 +2,8 @@
 
 #include "core/analysis/quickview.h"
 #include "ui/analysis/quickviewlabel.h"
-#include "ui/base/qtcolours.h"
-#include "ui/base/twips.h"
+#include "ui/base/widgets/qtcolours.h"
+#include "ui/base/widgets/twips.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

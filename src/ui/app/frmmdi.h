@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/base/editor.h"
-#include "core/base/filepanes.h"
-#include "core/base/mainframe.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/mainframe.h"
+#include "core/base/state/filepanes.h"
 #include "core/tags/palettes.h"
 
 #include <QMainWindow>

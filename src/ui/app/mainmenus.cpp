@@ -1,14 +1,14 @@
 #include "ui/app/mainmenus.h"
 
 #include "core/app/menubar.h"
-#include "core/base/commandtable.h"
-#include "core/base/documentwindow.h"
-#include "core/base/editor.h"
-#include "core/base/programstate.h"
-#include "core/base/recentfiles.h"
+#include "core/base/commands/commandtable.h"
+#include "core/base/ports/editor.h"
+#include "core/base/program/programstate.h"
+#include "core/base/program/recentfiles.h"
+#include "core/base/state/documentwindow.h"
 #include "core/documents/documentwindows.h"
 #include "core/documents/opendocument.h"
-#include "ui/base/plaintext.h"
+#include "ui/base/widgets/plaintext.h"
 
 #include <QAction>
 #include <QKeySequence>

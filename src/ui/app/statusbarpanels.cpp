@@ -1,7 +1,7 @@
 #include "ui/app/statusbarpanels.h"
 
-#include "ui/base/plainlabel.h"
-#include "ui/base/plaintext.h"
+#include "ui/base/widgets/plainlabel.h"
+#include "ui/base/widgets/plaintext.h"
 
 #include <QDateTime>
 #include <QEvent>

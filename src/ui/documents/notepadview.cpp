@@ -1,6 +1,6 @@
 #include "ui/documents/notepadview.h"
 
-#include "ui/base/plaintext.h"
+#include "ui/base/widgets/plaintext.h"
 #include "ui/documents/frmnotepad.h"
 
 #include <QMdiArea>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/documentview.h"
+#include "core/base/ports/documentview.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #include "ui/documents/panetext.h"
 
-#include "core/base/lineends.h"
+#include "core/base/text/lineends.h"
 
 #include <QHash>
 #include <QSignalBlocker>

@@ -1,7 +1,7 @@
 #include "ui/documents/qteditpane.h"
 
-#include "ui/base/editorfont.h"
-#include "ui/base/qtcolours.h"
+#include "ui/base/widgets/editorfont.h"
+#include "ui/base/widgets/qtcolours.h"
 #include "ui/documents/panetext.h"
 #include "ui/documents/panewidget.h"
 

@@ -1,7 +1,7 @@
 #include "ui/documents/searchdialog.h"
 
-#include "ui/base/commandbutton.h"
-#include "ui/base/plainlabel.h"
+#include "ui/base/widgets/commandbutton.h"
+#include "ui/base/widgets/plainlabel.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 #include "ui/managers/filepaneswidget.h"
 
-#include "core/base/activepane.h"
-#include "core/base/editor.h"
-#include "core/base/filepanes.h"
-#include "core/base/mainframe.h"
-#include "core/base/programstate.h"
+#include "core/base/commands/activepane.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/mainframe.h"
+#include "core/base/program/programstate.h"
+#include "core/base/state/filepanes.h"
 #include "core/managers/filepanecommands.h"
-#include "ui/base/commandbutton.h"
+#include "ui/base/widgets/commandbutton.h"
 #include "ui/tags/holdtodrag.h"
 
 #include <QEvent>

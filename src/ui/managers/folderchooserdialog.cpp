@@ -1,8 +1,8 @@
 #include "ui/managers/folderchooserdialog.h"
 
-#include "core/base/pathtext.h"
-#include "ui/base/commandbutton.h"
-#include "ui/base/plainlabel.h"
+#include "core/base/text/pathtext.h"
+#include "ui/base/widgets/commandbutton.h"
+#include "ui/base/widgets/plainlabel.h"
 #include "ui/managers/folderpicker.h"
 
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/base/centreddialog.h"
+#include "ui/base/widgets/centreddialog.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "ui/managers/folderpicker.h"
 
-#include "core/base/editor.h"
-#include "core/base/programstate.h"
-#include "core/base/ui.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/ui.h"
+#include "core/base/program/programstate.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/managers/options.h"
-#include "ui/base/centreddialog.h"
+#include "ui/base/widgets/centreddialog.h"
 
 #include <functional>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/base/modaldialog.h"
+#include "core/base/commands/modaldialog.h"
 #include "core/managers/projectmanager.h"
-#include "ui/base/centreddialog.h"
+#include "ui/base/widgets/centreddialog.h"
 
 #include <array>
 

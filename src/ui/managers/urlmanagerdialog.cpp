@@ -1,8 +1,8 @@
 #include "ui/managers/urlmanagerdialog.h"
 
-#include "core/base/editor.h"
-#include "core/base/programstate.h"
-#include "ui/base/plainlabel.h"
+#include "core/base/ports/editor.h"
+#include "core/base/program/programstate.h"
+#include "ui/base/widgets/plainlabel.h"
 #include "ui/wizards/buttontexts.h"
 #include "ui/wizards/fieldboxes.h"
 #include "ui/wizards/urlbox.h"

@@ -1,9 +1,9 @@
 #include "ui/tags/addcustomtagdialog.h"
 
-#include "core/base/editor.h"
+#include "core/base/ports/editor.h"
 #include "core/tags/customtags.h"
-#include "ui/base/commandbutton.h"
-#include "ui/base/plainlabel.h"
+#include "ui/base/widgets/commandbutton.h"
+#include "ui/base/widgets/plainlabel.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/base/tagtables.h"
-#include "ui/base/centreddialog.h"
+#include "core/base/state/tagtables.h"
+#include "ui/base/widgets/centreddialog.h"
 
 #include <optional>
 

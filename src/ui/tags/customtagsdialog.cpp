@@ -1,8 +1,8 @@
 #include "ui/tags/customtagsdialog.h"
 
-#include "core/base/editor.h"
-#include "core/base/programstate.h"
-#include "ui/base/commandbutton.h"
+#include "core/base/ports/editor.h"
+#include "core/base/program/programstate.h"
+#include "ui/base/widgets/commandbutton.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/tags/customtags.h"
-#include "ui/base/centreddialog.h"
+#include "ui/base/widgets/centreddialog.h"
 
 class QListWidget;
 

@@ -1,15 +1,15 @@
 #include "ui/tags/extrasbarwindow.h"
 
-#include "core/base/activepane.h"
-#include "core/base/editor.h"
-#include "core/base/programstate.h"
+#include "core/base/commands/activepane.h"
+#include "core/base/ports/editor.h"
+#include "core/base/program/programstate.h"
 #include "core/tags/extrasbar.h"
 #include "core/tags/extrasentities.h"
 #include "core/tags/extrastabs.h"
-#include "ui/base/commandbutton.h"
-#include "ui/base/plainlabel.h"
-#include "ui/base/plaintext.h"
-#include "ui/base/twips.h"
+#include "ui/base/widgets/commandbutton.h"
+#include "ui/base/widgets/plainlabel.h"
+#include "ui/base/widgets/plaintext.h"
+#include "ui/base/widgets/twips.h"
 #include "ui/tags/holdtodrag.h"
 
 #include <QCloseEvent>

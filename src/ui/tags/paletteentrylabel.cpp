@@ -1,7 +1,7 @@
 #include "ui/tags/paletteentrylabel.h"
 
-#include "core/base/appsettings.h"
-#include "ui/base/qtcolours.h"
+#include "core/base/state/appsettings.h"
+#include "ui/base/widgets/qtcolours.h"
 
 #include <QMouseEvent>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/base/colournumber.h"
+#include "core/base/text/colournumber.h"
 
-#include "ui/base/plainlabel.h"
+#include "ui/base/widgets/plainlabel.h"
 
 namespace qhtml {
 

@@ -1,7 +1,7 @@
 #include "ui/tags/tagreferencedialog.h"
 
-#include "ui/base/commandbutton.h"
-#include "ui/base/plainlabel.h"
+#include "ui/base/widgets/commandbutton.h"
+#include "ui/base/widgets/plainlabel.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

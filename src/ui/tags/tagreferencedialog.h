@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/tags/tagreferenceeditor.h"
-#include "ui/base/centreddialog.h"
+#include "ui/base/widgets/centreddialog.h"
 
 class QComboBox;
 class QFormLayout;

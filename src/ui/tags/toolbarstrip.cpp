@@ -1,13 +1,13 @@
 #include "ui/tags/toolbarstrip.h"
 
-#include "core/base/buttonkeys.h"
-#include "core/base/editor.h"
-#include "core/base/filepanes.h"
-#include "core/base/mainframe.h"
-#include "core/base/programstate.h"
+#include "core/base/commands/buttonkeys.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/mainframe.h"
+#include "core/base/program/programstate.h"
+#include "core/base/state/filepanes.h"
 #include "core/tags/palettes.h"
 #include "core/tags/toolbars.h"
-#include "ui/base/plaintext.h"
+#include "ui/base/widgets/plaintext.h"
 #include "ui/tags/toolbaricons.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 #include "ui/wizards/anchordialog.h"
 
-#include "core/base/editor.h"
+#include "core/base/ports/editor.h"
 #include "core/wizards/filebrowse.h"
 #include "core/wizards/wizardframe.h"
-#include "ui/base/plainlabel.h"
+#include "ui/base/widgets/plainlabel.h"
 #include "ui/wizards/buttontexts.h"
 #include "ui/wizards/fieldboxes.h"
 

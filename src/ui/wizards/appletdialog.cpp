@@ -1,6 +1,6 @@
 #include "ui/wizards/appletdialog.h"
 
-#include "core/base/editor.h"
+#include "core/base/ports/editor.h"
 #include "ui/wizards/fieldboxes.h"
 #include "ui/wizards/optionbuttons.h"
 #include "ui/wizards/urlbox.h"

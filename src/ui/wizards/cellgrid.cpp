@@ -1,6 +1,6 @@
 #include "ui/wizards/cellgrid.h"
 
-#include "ui/base/qtcolours.h"
+#include "ui/base/widgets/qtcolours.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -1,14 +1,12 @@
 #include "ui/wizards/colourcodedialog.h"
 
-#include "core/base/colourcodes.h"
-#include "core/base/editor.h"
-#include "core/base/ui.h"
-#include "ui/base/plainlabel.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/ui.h"
+#include "core/base/text/colourcodes.h"
+#include "ui/base/widgets/plainlabel.h"
 #include "ui/wizards/buttontexts.h"
 #include "ui/wizards/colourbars.h"
-#include "ui/wizards/coloursample.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,14 +27,11 @@ QFont bold(QFont font)
 } // namespace
 
 ColourCodeDialog::ColourCodeDialog(Editor& editor, QWidget* parent)
-    : WizardDialog(editor, ColourCodeCaption, parent), m_bars(new ColourBars(this)), m_sample(new ColourSample(colourNumber(0, 0, 0), this)),
+    : WizardDialog(editor, ColourCodeCaption, parent), m_bars(new ColourBars(QString(), numberedColourBars(SampleSide), 0, this)),
       m_code(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("Colour"));
     fieldsLayout().addWidget(m_bars);
-    m_sample->setObjectName(QStringLiteral("Sample"));
-    m_sample->setFixedSize(SampleSide, SampleSide);
-    m_bars->grid().addWidget(m_sample, 0, 3, 3, 1, Qt::AlignCenter);
     connect(m_bars, &ColourBars::changed, this, &ColourCodeDialog::showColour);
 
     m_code->setObjectName(QStringLiteral("ColourCode"));
@@ -69,7 +64,6 @@ QString ColourCodeDialog::code() const
 
 void ColourCodeDialog::showColour()
 {
-    m_sample->setColour(m_bars->colour());
     m_code->setText(code());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/modaldialog.h"
+#include "core/base/commands/modaldialog.h"
 #include "ui/wizards/wizarddialog.h"
 
 class QLineEdit;
@@ -8,7 +8,6 @@ class QLineEdit;
 namespace qhtml {
 
 class ColourBars;
-class ColourSample;
 
 // "Colour Code": a colour mixed on three scroll bars, or chosen in the colour dialog, given as
 // its HTML colour code. It starts at black and keeps no WizardDirty: Cancel closes at once.
@@ -27,7 +26,6 @@ private:
     void chooseColour();
 
     ColourBars* m_bars;
-    ColourSample* m_sample;
     QLineEdit* m_code;
 };
 

@@ -1,7 +1,7 @@
 #include "ui/wizards/coloursample.h"
 
-#include "ui/base/plainlabel.h"
-#include "ui/base/qtcolours.h"
+#include "ui/base/widgets/plainlabel.h"
+#include "ui/base/widgets/qtcolours.h"
 
 #include <QHBoxLayout>
 

@@ -1,13 +1,13 @@
 #include "ui/wizards/documentwizarddialog.h"
 
-#include "core/base/editor.h"
-#include "core/base/programstate.h"
-#include "core/base/ui.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/ui.h"
+#include "core/base/program/programstate.h"
 #include "core/wizards/colourschemes.h"
 #include "core/wizards/filebrowse.h"
 #include "core/wizards/wizardframe.h"
-#include "ui/base/plainlabel.h"
-#include "ui/base/qtcolours.h"
+#include "ui/base/widgets/plainlabel.h"
+#include "ui/base/widgets/qtcolours.h"
 #include "ui/wizards/buttontexts.h"
 #include "ui/wizards/colourbars.h"
 #include "ui/wizards/coloursample.h"
@@ -59,7 +59,7 @@ DocumentWizardDialog::DocumentWizardDialog(Editor& editor, QWidget* parent)
       m_meta(new QPlainTextEdit(this)),
       m_background(new UrlBox(editor, QStringLiteral("Background"), UrlBox::Field::SavedUrls, this)),
       m_fixed(new QCheckBox(QStringLiteral("Fixed"), this)), m_preview(new ColourSample(0, this)),
-      m_editor(new QGroupBox(this)), m_bars(new ColourBars(this)), m_sample(new ColourSample(0, this)),
+      m_editor(new QGroupBox(this)), m_bars(new ColourBars(QString(), numberedColourBars(SampleSide), 0, this)),
       m_value(new PlainLabel(QString(), this)), m_bold(new QCheckBox(QStringLiteral("Bold Text"), this)),
       m_hex(new QCheckBox(QStringLiteral("Hex"), this)),
       m_schemesLabel(new PlainLabel(QStringLiteral("Stored Colour Schemes :"), this)),
@@ -152,9 +152,7 @@ QWidget* DocumentWizardDialog::colourEditor()
 {
     m_editor->setObjectName(QStringLiteral("Editor"));
     auto* layout = new QVBoxLayout(m_editor);
-    m_sample->setObjectName(QStringLiteral("EditedColour"));
-    m_sample->setFixedSize(SampleSide, SampleSide);
-    m_bars->grid().addWidget(m_sample, 0, 3, 3, 1, Qt::AlignCenter);
+    m_bars->sample().setObjectName(QStringLiteral("EditedColour"));
     layout->addWidget(m_bars);
     m_value->setObjectName(QStringLiteral("ColourValue"));
     m_bold->setObjectName(QStringLiteral("BoldText"));
@@ -233,7 +231,6 @@ void DocumentWizardDialog::barsChanged()
     if (!m_showing && sender() == m_bars)
         markDirty();
     colourOf(m_colours, m_edited) = values;
-    m_sample->setColour(numberOf(values));
     m_value->setText(colourValueText(values, m_hex->isChecked()));
     paintPreview();
 }
@@ -274,9 +271,7 @@ bool DocumentWizardDialog::eventFilter(QObject* watched, QEvent* event)
 void DocumentWizardDialog::chooseColour()
 {
     markDirty();
-    const std::optional<ColourNumber> chosen = editor().ui.pickColour(m_sample->colour());
-    if (chosen)
-        m_bars->setValues(ColourComponents(*chosen));
+    m_bars->chooseColour(editor().ui);
 }
 
 void DocumentWizardDialog::chooseScheme(int row)

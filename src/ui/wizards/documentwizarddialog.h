@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/base/modaldialog.h"
-#include "core/base/pagecolours.h"
+#include "core/base/commands/modaldialog.h"
+#include "core/base/state/pagecolours.h"
 #include "core/wizards/documentwizard.h"
 #include "ui/wizards/wizarddialog.h"
 
@@ -63,7 +63,6 @@ private:
     std::array<QLabel*, ColourElementCount - 1> m_samples{};
     QGroupBox* m_editor;
     ColourBars* m_bars;
-    ColourSample* m_sample;
     QLabel* m_value;
     QCheckBox* m_bold;
     QCheckBox* m_hex;

@@ -1,6 +1,6 @@
 #include "ui/wizards/embeddialog.h"
 
-#include "core/base/editor.h"
+#include "core/base/ports/editor.h"
 #include "ui/wizards/buttontexts.h"
 #include "ui/wizards/fieldboxes.h"
 #include "ui/wizards/urlbox.h"

@@ -1,6 +1,6 @@
 #include "ui/wizards/fieldboxes.h"
 
-#include "ui/base/plainlabel.h"
+#include "ui/base/widgets/plainlabel.h"
 
 #include <QComboBox>
 #include <QFormLayout>

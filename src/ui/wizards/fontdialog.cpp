@@ -1,14 +1,14 @@
 #include "ui/wizards/fontdialog.h"
 
-#include "core/base/colourcodes.h"
-#include "core/base/editor.h"
-#include "core/base/lineends.h"
-#include "core/base/ui.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/ui.h"
+#include "core/base/text/colourcodes.h"
+#include "core/base/text/lineends.h"
 #include "core/wizards/wizardframe.h"
-#include "ui/base/plainlabel.h"
-#include "ui/base/qtcolours.h"
+#include "ui/base/widgets/plainlabel.h"
+#include "ui/base/widgets/qtcolours.h"
 #include "ui/wizards/buttontexts.h"
-#include "ui/wizards/colourmixer.h"
+#include "ui/wizards/colourbars.h"
 #include "ui/wizards/fieldboxes.h"
 
 #include <QCheckBox>
@@ -42,7 +42,7 @@ FontDialog::FontDialog(Editor& editor, QWidget* parent)
     : WizardDialog(editor, FontWizardCaption, parent),
       m_size(listWithFreeText(QStringLiteral("TextSize"), FontSizes, this)),
       m_face(new PlainLabel(NormalFontFace, this)),
-      m_colour(new ColourMixer(QStringLiteral("TextColour"), BarLabels, FontFields().colour, this)),
+      m_colour(new ColourBars(QStringLiteral("TextColour"), mixerColourBars(BarLabels), FontFields().colour, this)),
       m_example(new PlainLabel(QString(), this)), m_text(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("Fontwiz"));
@@ -95,7 +95,7 @@ FontDialog::FontDialog(Editor& editor, QWidget* parent)
     addCancelButton();
 
     connect(m_text, &QPlainTextEdit::textChanged, this, &FontDialog::showExample);
-    connect(m_colour, &ColourMixer::changed, this, &FontDialog::showExample);
+    connect(m_colour, &ColourBars::changed, this, &FontDialog::showExample);
     for (QCheckBox* box : m_styles)
         connect(box, &QCheckBox::toggled, this, &FontDialog::showExample);
     showExample();

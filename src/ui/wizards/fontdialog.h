@@ -11,7 +11,7 @@ class QPlainTextEdit;
 
 namespace qhtml {
 
-class ColourMixer;
+class ColourBars;
 class PlainLabel;
 
 // "Font Wizard": size, colour, face, background and character styles of a piece of text, with an
@@ -36,7 +36,7 @@ private:
     QComboBox* m_size;
     std::array<QCheckBox*, FontStyleCount> m_styles;
     PlainLabel* m_face;
-    ColourMixer* m_colour;
+    ColourBars* m_colour;
     QString m_backgroundCode;
     PlainLabel* m_example;
     QPlainTextEdit* m_text;

@@ -1,6 +1,6 @@
 #include "ui/wizards/frameswizarddialog.h"
 
-#include "ui/base/plainlabel.h"
+#include "ui/base/widgets/plainlabel.h"
 #include "ui/wizards/buttontexts.h"
 #include "ui/wizards/fieldboxes.h"
 #include "ui/wizards/urlbox.h"

@@ -1,10 +1,10 @@
 #include "ui/wizards/imagedialog.h"
 
-#include "core/base/editor.h"
-#include "core/base/programstate.h"
+#include "core/base/ports/editor.h"
+#include "core/base/program/programstate.h"
 #include "core/wizards/rememberurl.h"
 #include "core/wizards/wizardframe.h"
-#include "ui/base/plainlabel.h"
+#include "ui/base/widgets/plainlabel.h"
 #include "ui/wizards/buttontexts.h"
 #include "ui/wizards/fieldboxes.h"
 #include "ui/wizards/optionbuttons.h"

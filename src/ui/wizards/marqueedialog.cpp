@@ -1,9 +1,9 @@
 #include "ui/wizards/marqueedialog.h"
 
-#include "core/base/editor.h"
-#include "core/base/ui.h"
-#include "ui/base/plainlabel.h"
-#include "ui/wizards/colourmixer.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/ui.h"
+#include "ui/base/widgets/plainlabel.h"
+#include "ui/wizards/colourbars.h"
 #include "ui/wizards/fieldboxes.h"
 #include "ui/wizards/optionbuttons.h"
 
@@ -43,8 +43,8 @@ MarqueeDialog::MarqueeDialog(Editor& editor, QWidget* parent)
       m_unit(new OptionButtons(QStringLiteral("Unit"), SizeUnits, Qt::Horizontal, this)),
       m_horizontalSpace(textBox(QStringLiteral("HorizontalSpace"), this)),
       m_verticalSpace(textBox(QStringLiteral("VerticalSpace"), this)),
-      m_background(new ColourMixer(QStringLiteral("Background"), BarLabels, DefaultMarqueeBackground, this)),
-      m_textColour(new ColourMixer(QStringLiteral("TextColour"), BarLabels, DefaultMarqueeText, this))
+      m_background(new ColourBars(QStringLiteral("Background"), mixerColourBars(BarLabels), DefaultMarqueeBackground, this)),
+      m_textColour(new ColourBars(QStringLiteral("TextColour"), mixerColourBars(BarLabels), DefaultMarqueeText, this))
 {
     setObjectName(QStringLiteral("Scroll"));
     const MarqueeFields opening = OpeningMarqueeFields(editor);
@@ -86,18 +86,15 @@ MarqueeDialog::MarqueeDialog(Editor& editor, QWidget* parent)
     connect(m_behaviour, &QComboBox::currentIndexChanged, this, &MarqueeDialog::markDirty);
     for (OptionButtons* options : {m_alignment, m_direction, m_unit})
         connect(options, &OptionButtons::changed, this, &MarqueeDialog::markDirty);
-    for (ColourMixer* bars : {m_background, m_textColour})
-        connect(bars, &ColourMixer::changed, this, &MarqueeDialog::markDirty);
+    for (ColourBars* bars : {m_background, m_textColour})
+        connect(bars, &ColourBars::changed, this, &MarqueeDialog::markDirty);
 }
 
-QGroupBox* MarqueeDialog::colourFrame(const QString& title, ColourMixer* bars)
+QGroupBox* MarqueeDialog::colourFrame(const QString& title, ColourBars* bars)
 {
     auto* frame = new QGroupBox(title, this);
     QPushButton* choose = fieldButton(QStringLiteral("Choose A Colour"), bars->objectName() + QStringLiteral("Choose"), frame);
-    connect(choose, &QPushButton::clicked, this, [this, bars] {
-        if (const std::optional<ColourNumber> chosen = editor().ui.pickColour(bars->colour()))
-            bars->setColour(*chosen);
-    });
+    connect(choose, &QPushButton::clicked, this, [this, bars] { bars->chooseColour(editor().ui); });
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(bars);
     layout->addWidget(choose, 0, Qt::AlignRight);

@@ -9,7 +9,7 @@ class QLineEdit;
 
 namespace qhtml {
 
-class ColourMixer;
+class ColourBars;
 class OptionButtons;
 
 // "Marquee Wizard": a MARQUEE element around the selected text, with its motion, size, spacing
@@ -24,7 +24,7 @@ public:
     MarqueeFields fields() const;
 
 private:
-    QGroupBox* colourFrame(const QString& title, ColourMixer* bars);
+    QGroupBox* colourFrame(const QString& title, ColourBars* bars);
 
     QLineEdit* m_text;
     OptionButtons* m_alignment;
@@ -38,8 +38,8 @@ private:
     OptionButtons* m_unit;
     QLineEdit* m_horizontalSpace;
     QLineEdit* m_verticalSpace;
-    ColourMixer* m_background;
-    ColourMixer* m_textColour;
+    ColourBars* m_background;
+    ColourBars* m_textColour;
 };
 
 // Shows the marquee wizard; the element, or nothing when it was cancelled.

@@ -1,7 +1,7 @@
 #include "ui/wizards/metawizarddialog.h"
 
-#include "core/base/lineends.h"
-#include "ui/base/plainlabel.h"
+#include "core/base/text/lineends.h"
+#include "ui/base/widgets/plainlabel.h"
 #include "ui/wizards/fieldboxes.h"
 
 #include <QBoxLayout>

@@ -1,8 +1,8 @@
 #include "ui/wizards/newdocumentdialog.h"
 
-#include "core/base/today.h"
+#include "core/base/text/today.h"
 #include "core/wizards/wizardframe.h"
-#include "ui/base/plainlabel.h"
+#include "ui/base/widgets/plainlabel.h"
 #include "ui/wizards/buttontexts.h"
 #include "ui/wizards/fieldboxes.h"
 

@@ -1,6 +1,6 @@
 #include "ui/wizards/ruledialog.h"
 
-#include "ui/base/plainlabel.h"
+#include "ui/base/widgets/plainlabel.h"
 #include "ui/wizards/buttontexts.h"
 #include "ui/wizards/fieldboxes.h"
 

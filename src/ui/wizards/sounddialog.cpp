@@ -1,7 +1,7 @@
 #include "ui/wizards/sounddialog.h"
 
-#include "core/base/editor.h"
-#include "core/base/programstate.h"
+#include "core/base/ports/editor.h"
+#include "core/base/program/programstate.h"
 #include "core/wizards/filebrowse.h"
 #include "ui/wizards/fieldboxes.h"
 #include "ui/wizards/urlbox.h"

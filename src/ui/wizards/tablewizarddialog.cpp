@@ -1,9 +1,9 @@
 #include "ui/wizards/tablewizarddialog.h"
 
-#include "core/base/colourcodes.h"
-#include "core/base/editor.h"
-#include "core/base/ui.h"
-#include "ui/base/plainlabel.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/ui.h"
+#include "core/base/text/colourcodes.h"
+#include "ui/base/widgets/plainlabel.h"
 #include "ui/wizards/buttontexts.h"
 #include "ui/wizards/cellgrid.h"
 #include "ui/wizards/coloursample.h"

@@ -1,14 +1,13 @@
 #include "ui/wizards/tageditordialog.h"
 
-#include "core/base/editor.h"
-#include "core/base/programstate.h"
-#include "core/base/ui.h"
+#include "core/base/ports/editor.h"
+#include "core/base/ports/ui.h"
+#include "core/base/program/programstate.h"
 #include "core/wizards/tageditor.h"
-#include "ui/base/commandbutton.h"
-#include "ui/base/plainlabel.h"
+#include "ui/base/widgets/commandbutton.h"
+#include "ui/base/widgets/plainlabel.h"
 #include "ui/tags/paletteentrylabel.h"
 #include "ui/wizards/colourbars.h"
-#include "ui/wizards/coloursample.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -84,11 +83,7 @@ QWidget* TagEditorDialog::colourPart()
 {
     auto* frame = new QGroupBox(QStringLiteral("Colour"), this);
     auto* layout = new QVBoxLayout(frame);
-    m_bars = new ColourBars(frame);
-    m_sample = new ColourSample(colourNumber(0, 0, 0), frame);
-    m_sample->setObjectName(QStringLiteral("Sample"));
-    m_sample->setFixedSize(SampleSide, SampleSide);
-    m_bars->grid().addWidget(m_sample, 0, 3, 3, 1, Qt::AlignCenter);
+    m_bars = new ColourBars(QString(), numberedColourBars(SampleSide), 0, frame);
     connect(m_bars, &ColourBars::changed, this, [this] {
         showColour();
         m_text->setFocus();
@@ -151,7 +146,6 @@ void TagEditorDialog::setTagText(const QString& text)
 
 void TagEditorDialog::showColour()
 {
-    m_sample->setColour(m_bars->colour());
     m_code->setText(m_bars->code());
 }
 

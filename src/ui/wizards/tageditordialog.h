@@ -12,7 +12,6 @@ class QPlainTextEdit;
 namespace qhtml {
 
 class ColourBars;
-class ColourSample;
 
 // "Tag Editor" (form Editclick): a tag's text between "<" and ">" to edit, the attribute entries
 // that append to it, a colour mixed on three bars or chosen, and links to pages, URLs and
@@ -44,7 +43,6 @@ private:
 
     QPlainTextEdit* m_text;
     ColourBars* m_bars;
-    ColourSample* m_sample;
     QLabel* m_code;
     QComboBox* m_colourAttribute;
 };

@@ -1,7 +1,7 @@
 #include "ui/wizards/urlbox.h"
 
-#include "core/base/editor.h"
-#include "core/base/programstate.h"
+#include "core/base/ports/editor.h"
+#include "core/base/program/programstate.h"
 #include "core/wizards/urlwizard.h"
 #include "ui/wizards/fieldboxes.h"
 

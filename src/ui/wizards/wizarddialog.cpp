@@ -1,8 +1,8 @@
 #include "ui/wizards/wizarddialog.h"
 
-#include "core/base/editor.h"
-#include "core/base/help.h"
-#include "core/base/programstate.h"
+#include "core/base/commands/help.h"
+#include "core/base/ports/editor.h"
+#include "core/base/program/programstate.h"
 #include "core/wizards/wizardframe.h"
 #include "ui/wizards/buttontexts.h"
 #include "ui/wizards/codepreviewdialog.h"

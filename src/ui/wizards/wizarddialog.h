@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/base/modaldialog.h"
+#include "core/base/commands/modaldialog.h"
 #include "core/tags/tagprimitives.h"
-#include "ui/base/centreddialog.h"
+#include "ui/base/widgets/centreddialog.h"
 #include "ui/wizards/buttontexts.h"
 
 #include <functional>

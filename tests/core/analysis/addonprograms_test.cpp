@@ -1,8 +1,8 @@
 #include "core/analysis/addonprograms.h"
 #include "core/app/appcommands.h"
-#include "core/base/commandkeys.h"
-#include "core/base/commandtable.h"
-#include "core/base/programstate.h"
+#include "core/base/commands/commandkeys.h"
+#include "core/base/commands/commandtable.h"
+#include "core/base/program/programstate.h"
 #include "testeditor.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 #include "core/app/appcommands.h"
 #include "core/app/menubar.h"
 #include "core/app/statuspanels.h"
-#include "core/base/commandkeys.h"
-#include "core/base/commandtable.h"
-#include "core/base/markers.h"
+#include "core/base/commands/commandkeys.h"
+#include "core/base/commands/commandtable.h"
+#include "core/base/commands/markers.h"
 #include "testeditor.h"
 
 #include <gtest/gtest.h>

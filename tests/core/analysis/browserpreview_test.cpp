@@ -1,10 +1,10 @@
 #include "core/analysis/browserpreview.h"
 #include "core/app/appcommands.h"
-#include "core/base/buttonkeys.h"
-#include "core/base/commandkeys.h"
-#include "core/base/commandtable.h"
-#include "core/base/programstate.h"
-#include "core/base/settingsfile.h"
+#include "core/base/commands/buttonkeys.h"
+#include "core/base/commands/commandkeys.h"
+#include "core/base/commands/commandtable.h"
+#include "core/base/program/programstate.h"
+#include "core/base/program/settingsfile.h"
 #include "testeditor.h"
 
 #include <QDir>

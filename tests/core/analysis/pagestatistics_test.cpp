@@ -1,5 +1,5 @@
 #include "core/analysis/pagestatistics.h"
-#include "core/base/lineends.h"
+#include "core/base/text/lineends.h"
 #include "testhome.h"
 #include "namedcase.h"
 

@@ -1,5 +1,5 @@
 #include "core/analysis/previewfiles.h"
-#include "core/base/programstate.h"
+#include "core/base/program/programstate.h"
 #include "testeditor.h"
 
 #include <QDir>

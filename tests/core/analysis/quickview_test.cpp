@@ -1,6 +1,6 @@
 #include "core/analysis/quickview.h"
 #include "core/analysis/quickviewlayout.h"
-#include "core/base/programstate.h"
+#include "core/base/program/programstate.h"
 #include "testeditor.h"
 
 #include <gtest/gtest.h>

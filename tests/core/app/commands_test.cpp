@@ -1,7 +1,7 @@
 #include "core/app/appcommands.h"
 #include "core/app/menubar.h"
 #include "core/app/popupmenu.h"
-#include "core/base/commandtable.h"
+#include "core/base/commands/commandtable.h"
 
 #include <QSet>
 

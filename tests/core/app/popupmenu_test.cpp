@@ -1,6 +1,6 @@
 #include "core/app/appcommands.h"
 #include "core/app/popupmenu.h"
-#include "core/base/commandtable.h"
+#include "core/base/commands/commandtable.h"
 #include "menutext.h"
 #include "qstringprinter.h"
 

@@ -1,7 +1,7 @@
 #include "core/app/appcommands.h"
 #include "core/app/shellregistration.h"
-#include "core/base/commandkeys.h"
-#include "core/base/commandtable.h"
+#include "core/base/commands/commandkeys.h"
+#include "core/base/commands/commandtable.h"
 #include "testeditor.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "colourletters.h"
 #include "core/colouring/colourview.h"
-#include "core/base/markers.h"
+#include "core/base/commands/markers.h"
 #include "testeditor.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "core/base/buttonkeys.h"
+#include "core/base/commands/buttonkeys.h"
 #include "colourletters.h"
 #include "core/documents/documentcontroller.h"
 #include "core/documents/documentwindows.h"
-#include "core/base/lineends.h"
+#include "core/base/text/lineends.h"
 #include "testeditor.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/base/programstate.h"
+#include "core/base/program/programstate.h"
 #include "core/documents/editcommands.h"
 #include "core/documents/undo.h"
 #include "editingcases.h"

@@ -1,4 +1,4 @@
-#include "core/base/buttonkeys.h"
+#include "core/base/commands/buttonkeys.h"
 #include "core/documents/documentwindows.h"
 #include "core/documents/opendocument.h"
 #include "core/documents/savedocument.h"

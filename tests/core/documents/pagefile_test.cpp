@@ -1,6 +1,6 @@
 #include "shippedtags.h"
 #include "core/app/startup.h"
-#include "core/base/recentfiles.h"
+#include "core/base/program/recentfiles.h"
 #include "core/documents/documentcontroller.h"
 #include "core/documents/documentwindows.h"
 #include "core/documents/opendocument.h"

@@ -1,4 +1,4 @@
-#include "core/base/today.h"
+#include "core/base/text/today.h"
 #include "core/documents/printing.h"
 #include "testeditor.h"
 

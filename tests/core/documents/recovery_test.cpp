@@ -1,5 +1,5 @@
-#include "core/base/recoveryfile.h"
-#include "core/base/recoverykeeper.h"
+#include "core/base/recovery/recoveryfile.h"
+#include "core/base/recovery/recoverykeeper.h"
 #include "core/documents/documentwindows.h"
 #include "core/documents/recoveryoffer.h"
 #include "core/documents/savedocument.h"

@@ -1,4 +1,4 @@
-#include "core/base/programstate.h"
+#include "core/base/program/programstate.h"
 #include "core/documents/documentcontroller.h"
 #include "core/documents/documentwindows.h"
 #include "core/documents/search.h"

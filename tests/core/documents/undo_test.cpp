@@ -1,5 +1,5 @@
-#include "core/base/buttonkeys.h"
-#include "core/base/snapshot.h"
+#include "core/base/commands/buttonkeys.h"
+#include "core/base/commands/snapshot.h"
 #include "core/documents/documentwindows.h"
 #include "core/documents/undo.h"
 #include "testeditor.h"

@@ -1,5 +1,6 @@
-#include "core/base/filepanes.h"
-#include "core/base/markers.h"
+#include "core/base/commands/framecommands.h"
+#include "core/base/state/filepanes.h"
+#include "core/base/commands/markers.h"
 #include "core/managers/filepanecommands.h"
 #include "core/managers/folderchooser.h"
 #include "core/wizards/imagewizard.h"

@@ -1,4 +1,4 @@
-#include "core/base/appsettings.h"
+#include "core/base/state/appsettings.h"
 #include "core/managers/projectfile.h"
 #include "testhome.h"
 

@@ -1,5 +1,5 @@
-#include "core/base/markers.h"
-#include "core/base/settingsfile.h"
+#include "core/base/commands/markers.h"
+#include "core/base/program/settingsfile.h"
 #include "core/managers/projectfile.h"
 #include "core/managers/projectmanager.h"
 #include "markedpane.h"

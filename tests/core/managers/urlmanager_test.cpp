@@ -1,5 +1,5 @@
-#include "core/base/markers.h"
-#include "core/base/urlmanagerdialog.h"
+#include "core/base/commands/markers.h"
+#include "core/base/commands/urlmanagerdialog.h"
 #include "core/managers/managercommands.h"
 #include "core/managers/urlmanager.h"
 #include "testeditor.h"

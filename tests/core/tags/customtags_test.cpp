@@ -1,4 +1,4 @@
-#include "core/base/dialogtable.h"
+#include "core/base/ports/dialogtable.h"
 #include "core/documents/undo.h"
 #include "core/tags/customtags.h"
 #include "core/tags/customtagsfile.h"

@@ -1,5 +1,5 @@
 #include "core/documents/undo.h"
-#include "core/base/commandkeys.h"
+#include "core/base/commands/commandkeys.h"
 #include "core/tags/paletteentries.h"
 #include "core/tags/palettes.h"
 #include "testeditor.h"

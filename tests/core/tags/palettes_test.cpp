@@ -1,7 +1,7 @@
+#include "core/base/commands/buttonkeys.h"
+#include "core/base/commands/commandkeys.h"
+#include "core/base/text/colourcodes.h"
 #include "core/tags/palettes.h"
-#include "core/base/buttonkeys.h"
-#include "core/base/colourcodes.h"
-#include "core/base/commandkeys.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,5 +1,5 @@
-#include "core/base/markers.h"
-#include "core/base/programstate.h"
+#include "core/base/commands/markers.h"
+#include "core/base/program/programstate.h"
 #include "core/documents/undo.h"
 #include "core/tags/tagatcaret.h"
 #include "markedpane.h"

@@ -1,7 +1,7 @@
 #include "core/documents/undo.h"
-#include "core/base/markers.h"
-#include "core/base/modaldialog.h"
-#include "core/base/tagcase.h"
+#include "core/base/commands/markers.h"
+#include "core/base/commands/modaldialog.h"
+#include "core/base/commands/tagpaircase.h"
 #include "core/tags/tagprimitives.h"
 #include "testeditor.h"
 

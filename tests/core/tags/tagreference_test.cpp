@@ -1,4 +1,4 @@
-#include "core/base/programstate.h"
+#include "core/base/program/programstate.h"
 #include "core/tags/tagreference.h"
 #include "core/tags/tagreferenceeditor.h"
 #include "testeditor.h"

@@ -1,6 +1,6 @@
-#include "core/base/buttonkeys.h"
+#include "core/base/commands/buttonkeys.h"
 #include "core/app/appcommands.h"
-#include "core/base/snapshot.h"
+#include "core/base/commands/snapshot.h"
 #include "core/documents/undo.h"
 #include "core/tags/toolbardispatcher.h"
 #include "core/tags/toolbars.h"

@@ -1,4 +1,4 @@
-#include "core/base/buttonkeys.h"
+#include "core/base/commands/buttonkeys.h"
 #include "core/tags/toolbars.h"
 
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "core/base/tagcase.h"
+#include "core/base/text/tagcase.h"
 #include "core/transforms/documenttransforms.h"
 #include "core/transforms/swearfilter.h"
 #include "qstringprinter.h"

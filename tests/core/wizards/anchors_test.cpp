@@ -1,4 +1,4 @@
-#include "core/base/markers.h"
+#include "core/base/commands/markers.h"
 #include "core/wizards/anchors.h"
 #include "core/wizards/wizardcommands.h"
 #include "testeditor.h"

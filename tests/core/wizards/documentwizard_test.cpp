@@ -1,4 +1,4 @@
-#include "core/base/markers.h"
+#include "core/base/commands/markers.h"
 #include "core/documents/memorypane.h"
 #include "core/wizards/colourschemes.h"
 #include "core/wizards/documentwizard.h"

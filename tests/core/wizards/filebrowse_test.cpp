@@ -1,4 +1,4 @@
-#include "core/base/appsettings.h"
+#include "core/base/state/appsettings.h"
 #include "scriptedui.h"
 #include "core/wizards/filebrowse.h"
 

@@ -1,4 +1,4 @@
-#include "core/base/markers.h"
+#include "core/base/commands/markers.h"
 #include "core/documents/undo.h"
 #include "core/wizards/fontwizard.h"
 #include "core/wizards/wizardcommands.h"

@@ -1,4 +1,4 @@
-#include "core/base/tagcase.h"
+#include "core/base/text/tagcase.h"
 #include "core/wizards/formwizard.h"
 #include "core/wizards/wizardcommands.h"
 #include "testeditor.h"

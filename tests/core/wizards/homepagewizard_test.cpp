@@ -1,5 +1,5 @@
-#include "core/base/markers.h"
-#include "core/base/tagcase.h"
+#include "core/base/commands/markers.h"
+#include "core/base/text/tagcase.h"
 #include "core/documents/memorypane.h"
 #include "core/wizards/homepagewizard.h"
 #include "testeditor.h"

@@ -1,4 +1,4 @@
-#include "core/base/urllist.h"
+#include "core/base/program/urllist.h"
 #include "core/wizards/imagewizard.h"
 #include "core/wizards/wizardcommands.h"
 #include "testeditor.h"

@@ -1,4 +1,4 @@
-#include "core/base/appsettings.h"
+#include "core/base/state/appsettings.h"
 #include "core/wizards/linkpaths.h"
 
 #include <gtest/gtest.h>

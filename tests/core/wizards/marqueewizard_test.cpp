@@ -1,5 +1,5 @@
-#include "core/base/colourcodes.h"
-#include "core/base/markers.h"
+#include "core/base/text/colourcodes.h"
+#include "core/base/commands/markers.h"
 #include "core/wizards/marqueewizard.h"
 #include "core/wizards/wizardcommands.h"
 #include "testeditor.h"

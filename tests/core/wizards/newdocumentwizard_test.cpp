@@ -1,6 +1,6 @@
-#include "core/base/buttonkeys.h"
-#include "core/base/markers.h"
-#include "core/base/tagcase.h"
+#include "core/base/commands/buttonkeys.h"
+#include "core/base/commands/markers.h"
+#include "core/base/text/tagcase.h"
 #include "testeditor.h"
 #include "core/wizards/newdocumentwizard.h"
 

@@ -1,4 +1,4 @@
-#include "core/base/urllist.h"
+#include "core/base/program/urllist.h"
 #include "testeditor.h"
 #include "core/wizards/rememberurl.h"
 

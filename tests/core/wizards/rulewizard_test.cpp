@@ -1,4 +1,4 @@
-#include "core/base/markers.h"
+#include "core/base/commands/markers.h"
 #include "testeditor.h"
 #include "core/wizards/rulewizard.h"
 

@@ -1,4 +1,4 @@
-#include "core/base/markers.h"
+#include "core/base/commands/markers.h"
 #include "core/wizards/appletwizard.h"
 #include "core/wizards/embedwizard.h"
 #include "core/wizards/metawizard.h"

@@ -1,4 +1,4 @@
-#include "core/base/programstate.h"
+#include "core/base/program/programstate.h"
 #include "core/wizards/tageditor.h"
 #include "core/wizards/urlwizard.h"
 #include "testeditor.h"

@@ -1,7 +1,7 @@
 #include "core/analysis/browserpreview.h"
-#include "core/base/programstate.h"
+#include "core/base/program/programstate.h"
 #include "testeditor.h"
-#include "ui/base/qtui.h"
+#include "ui/base/ports/qtui.h"
 
 #include <QDir>
 #include <QFile>

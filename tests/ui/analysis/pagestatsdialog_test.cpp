@@ -1,5 +1,5 @@
 #include "core/analysis/pagestatistics.h"
-#include "core/base/lineends.h"
+#include "core/base/text/lineends.h"
 #include "dialogdriver.h"
 #include "testeditor.h"
 #include "ui/analysis/lineprinter.h"

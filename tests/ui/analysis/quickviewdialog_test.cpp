@@ -3,7 +3,7 @@
 #include "core/analysis/quickview.h"
 #include "testeditor.h"
 #include "ui/app/dialogregistry.h"
-#include "ui/base/twips.h"
+#include "ui/base/widgets/twips.h"
 
 #include <QLabel>
 #include <QPushButton>

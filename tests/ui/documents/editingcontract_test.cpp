@@ -1,6 +1,6 @@
 // The editing cases of the core tests, run on the pane on screen: the commands must leave it as
 // they leave the memory pane.
-#include "core/base/documentview.h"
+#include "core/base/ports/documentview.h"
 #include "editingcases.h"
 #include "testeditor.h"
 #include "ui/documents/frmnotepad.h"

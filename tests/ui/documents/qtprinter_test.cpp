@@ -1,7 +1,7 @@
 // Printing through QPrinter into PDF files, read back with pdftotext (poppler-utils).
 #include "core/documents/printing.h"
 #include "testeditor.h"
-#include "ui/base/qtprinter.h"
+#include "ui/base/ports/qtprinter.h"
 
 #include <QFile>
 #include <QPrinter>

@@ -1,11 +1,11 @@
 #include "core/app/appcommands.h"
-#include "core/base/dialogtable.h"
+#include "core/base/ports/dialogtable.h"
 #include "core/tags/customtags.h"
 #include "core/tags/palettes.h"
 #include "dialogdriver.h"
 #include "markedpane.h"
 #include "testeditor.h"
-#include "ui/base/qtcolours.h"
+#include "ui/base/widgets/qtcolours.h"
 #include "ui/tags/palettewindow.h"
 
 #include <QListWidget>

@@ -1,5 +1,5 @@
 #include "core/app/appcommands.h"
-#include "core/base/commandtable.h"
+#include "core/base/commands/commandtable.h"
 #include "core/tags/palettes.h"
 #include "testeditor.h"
 #include "ui/tags/paletteentrylabel.h"

@@ -1,6 +1,6 @@
 #include "core/app/appcommands.h"
-#include "core/base/buttonkeys.h"
-#include "core/base/programstate.h"
+#include "core/base/commands/buttonkeys.h"
+#include "core/base/program/programstate.h"
 #include "testeditor.h"
 #include "ui/tags/toolbarstrip.h"
 

@@ -1,6 +1,6 @@
 #include "core/app/appcommands.h"
-#include "core/base/commandkeys.h"
-#include "core/base/commandtable.h"
+#include "core/base/commands/commandkeys.h"
+#include "core/base/commands/commandtable.h"
 #include "dialogdriver.h"
 #include "qstringprinter.h"
 #include "testeditor.h"

@@ -1,6 +1,6 @@
 #include "dialogdriver.h"
 #include "testeditor.h"
-#include "ui/base/plainlabel.h"
+#include "ui/base/widgets/plainlabel.h"
 #include "ui/wizards/formdialog.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "dialogdriver.h"
-#include "core/base/homepage.h"
-#include "core/base/today.h"
+#include "core/base/text/homepage.h"
+#include "core/base/text/today.h"
 #include "core/documents/memorypane.h"
 #include "core/wizards/anchors.h"
 #include "core/wizards/urlwizard.h"

@@ -1,4 +1,4 @@
-#include "core/base/today.h"
+#include "core/base/text/today.h"
 #include "dialogdriver.h"
 #include "core/documents/memorypane.h"
 #include "testeditor.h"

@@ -1,5 +1,5 @@
-#include "core/base/colournumber.h"
-#include "core/base/programstate.h"
+#include "core/base/text/colournumber.h"
+#include "core/base/program/programstate.h"
 #include "dialogdriver.h"
 #include "testeditor.h"
 #include "ui/wizards/tageditordialog.h"

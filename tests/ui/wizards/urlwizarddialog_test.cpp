@@ -1,5 +1,5 @@
 #include "dialogdriver.h"
-#include "core/base/urlmanagerdialog.h"
+#include "core/base/commands/urlmanagerdialog.h"
 #include "core/documents/memorypane.h"
 #include "core/wizards/anchors.h"
 #include "testeditor.h"

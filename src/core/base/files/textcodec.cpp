@@ -1,0 +1,98 @@
+#include "core/base/files/textcodec.h"
+
+#include "core/base/text/lineends.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <array>
+
+namespace qhtml {
+
+namespace {
+
+const QByteArray Utf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
+constexpr QChar ZeroWidthNoBreakSpace(0xFEFF);
+
+// Windows-1252 bytes 0x80 to 0x9F. The five bytes the code page leaves undefined stand for the
+// control characters of the same number, so that every byte reads back as itself.
+constexpr std::array<char16_t, 32> Windows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString fromWindows1252(const QByteArray& bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes.at(i));
+        text[i] = byte >= 0x80 && byte <= 0x9F ? QChar(Windows1252High[byte - 0x80]) : QChar(byte);
+    }
+    return text;
+}
+
+std::optional<QByteArray> toWindows1252(const QString& text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            bytes[i] = char(c);
+            continue;
+        }
+        const auto* found = std::find(Windows1252High.begin(), Windows1252High.end(), c);
+        if (found == Windows1252High.end())
+            return std::nullopt;
+        bytes[i] = char(0x80 + (found - Windows1252High.begin()));
+    }
+    return bytes;
+}
+
+// Every character of the bytes, a leading U+FEFF too: the byte order mark itself is taken off
+// before, once.
+std::optional<QString> fromUtf8(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+DecodedText decodeText(const QByteArray& bytes)
+{
+    DecodedText decoded;
+    const bool bom = bytes.startsWith(Utf8Bom);
+    if (std::optional<QString> utf8 = fromUtf8(bom ? bytes.mid(Utf8Bom.size()) : bytes)) {
+        decoded.text = *utf8;
+        decoded.encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
+    } else {
+        decoded.text = fromWindows1252(bytes);
+        decoded.encoding = TextEncoding::Windows1252;
+    }
+    decoded.lineEnds = decoded.text.contains(u'\n') && !decoded.text.contains(u'\r') ? LineEndStyle::Lf
+                                                                                     : LineEndStyle::CrLf;
+    decoded.text = withCrLf(decoded.text);
+    return decoded;
+}
+
+std::optional<QByteArray> encodeText(const QString& text, TextEncoding encoding, LineEndStyle lineEnds)
+{
+    QString written = withCrLf(text);
+    if (lineEnds == LineEndStyle::Lf)
+        written.replace(LineEnd, QStringLiteral("\n"));
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        // Without a mark before it, a leading U+FEFF would read back as the mark.
+        return (written.startsWith(ZeroWidthNoBreakSpace) ? Utf8Bom : QByteArray()) + written.toUtf8();
+    case TextEncoding::Utf8WithBom:
+        return Utf8Bom + written.toUtf8();
+    case TextEncoding::Windows1252:
+        return toWindows1252(written);
+    }
+    return std::nullopt;
+}
+
+} // namespace qhtml

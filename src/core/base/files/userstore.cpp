@@ -1,0 +1,45 @@
+#include "core/base/files/userstore.h"
+
+#include <QStandardPaths>
+
+namespace qhtml {
+
+namespace {
+
+const QString StoreName = QStringLiteral("kestrix HTML");
+
+// Looked up on every use rather than left to QSettings, which fixes the configuration folder
+// once per process.
+QString storeFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + StoreName
+        + QStringLiteral(".ini");
+}
+
+QString sectionKey(const QString& section, const QString& key)
+{
+    return section + u'/' + key;
+}
+
+} // namespace
+
+UserStore::UserStore() : UserStore(storeFile())
+{
+}
+
+UserStore::UserStore(const QString& file) : m_settings(file, QSettings::IniFormat)
+{
+}
+
+QString UserStore::value(const QString& section, const QString& key) const
+{
+    return m_settings.value(sectionKey(section, key)).toString();
+}
+
+void UserStore::setValue(const QString& section, const QString& key, const QString& value)
+{
+    m_settings.setValue(sectionKey(section, key), value);
+    m_settings.sync();
+}
+
+} // namespace qhtml

@@ -1,0 +1,31 @@
+#include "core/base/files/userstore.h"
+#include "testhome.h"
+
+#include <QFile>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+using namespace qhtml;
+using namespace qhtml::test;
+
+namespace {
+
+TEST(UserStore, KeepsTheValuesForTheNextStore)
+{
+    TestHome home;
+    {
+        UserStore store;
+        EXPECT_TRUE(store.value(QStringLiteral("Recent Files"), QStringLiteral("RecentFile1")).isEmpty());
+        store.setValue(QStringLiteral("Recent Files"), QStringLiteral("RecentFile2"), QStringLiteral("/b, c.htm"));
+        store.setValue(QStringLiteral("Recent Files"), QStringLiteral("RecentFile1"), QStringLiteral("/a.htm"));
+        store.setValue(VersionSection, VersionKey, QStringLiteral("Beta 1.2 r3"));
+    }
+    UserStore store;
+    EXPECT_EQ(store.value(QStringLiteral("Recent Files"), QStringLiteral("RecentFile1")), QStringLiteral("/a.htm"));
+    EXPECT_EQ(store.value(QStringLiteral("Recent Files"), QStringLiteral("RecentFile2")), QStringLiteral("/b, c.htm"));
+    EXPECT_EQ(store.value(VersionSection, VersionKey), QStringLiteral("Beta 1.2 r3"));
+    EXPECT_TRUE(QFile::exists(home.path(QStringLiteral("config/kestrix HTML.ini"))));
+}
+
+} // namespace

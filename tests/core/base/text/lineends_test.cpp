@@ -1,0 +1,26 @@
+#include "core/base/text/lineends.h"
+#include "qstringprinter.h"
+
+#include <gtest/gtest.h>
+
+using namespace qhtml;
+
+namespace {
+
+TEST(LineEnds, EveryLineEndBecomesCrLf)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QString(), QString()},
+        {QStringLiteral("no line end"), QStringLiteral("no line end")},
+        {QStringLiteral("a\r\nb\r\n"), QStringLiteral("a\r\nb\r\n")},
+        {QStringLiteral("a\nb\n"), QStringLiteral("a\r\nb\r\n")},
+        {QStringLiteral("a\rb\r"), QStringLiteral("a\r\nb\r\n")},
+        {QStringLiteral("a\r\nb\nc\rd\r\n"), QStringLiteral("a\r\nb\r\nc\r\nd\r\n")},
+        {QStringLiteral("\n\r"), QStringLiteral("\r\n\r\n")},
+        {QStringLiteral("\r\r\n"), QStringLiteral("\r\n\r\n")},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(withCrLf(text), expected) << text.toStdString();
+}
+
+} // namespace
