@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::optional<QByteArray> encoded = encodeText(decoded.text, decoded.encoding, decoded.lineEnds);
     require(encoded.has_value(), "a decoded text encodes as it was read");
     require(sameDecoding(decodeText(*encoded), decoded), "an encoded text decodes to the same text");
-    const PageFile page = pageFromBytes(bytes);
+    const PageFile page = pageFromBytes(bytes, LargeDocumentLimits);
     if (page.taken() && oneLineEndStyle(bytes))
         require(*encoded == bytes, "a page the editor opens is written back byte for byte");
     for (const bool usePre : {false, true})

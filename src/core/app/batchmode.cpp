@@ -1,8 +1,9 @@
 #include "core/app/batchmode.h"
 
+#include "core/base/files/userstore.h"
 #include "core/base/files/wholefile.h"
+#include "core/base/program/largedocuments.h"
 #include "core/base/text/tagcase.h"
-#include "core/documents/documentcontroller.h"
 #include "core/documents/pagefile.h"
 #include "core/transforms/documenttransforms.h"
 
@@ -19,8 +20,7 @@ namespace {
 const QString ProgramName = QStringLiteral("qhtml");
 constexpr QFileDevice::Permissions AnyoneMayWrite(QFileDevice::WriteOwner | QFileDevice::WriteGroup
                                                   | QFileDevice::WriteOther);
-const QString TooManyCharacters = QStringLiteral("more characters than the editor holds (")
-    + QString::number(TextSpaceLimit) + u')';
+const QString LargeHint = QStringLiteral("; --large takes it");
 
 void print(QIODevice& device, const QString& text)
 {
@@ -33,18 +33,27 @@ void complain(QIODevice& err, const QString& file, const QString& reason)
     print(err, ProgramName % QStringLiteral(": ") % file % QStringLiteral(": ") % reason % u'\n');
 }
 
-QString refusalReason(const PageFile& page)
+// More characters than the limits let a pane hold, and how to lift them when they are a page's.
+QString tooManyCharacters(const DocumentLimits& limits)
 {
+    return QStringLiteral("more characters than the editor holds (") % QString::number(limits.textSpace) % u')'
+        % (limits == PageLimits ? LargeHint : QString());
+}
+
+QString refusalReason(const PageFile& page, const DocumentLimits& limits)
+{
+    const QString hint = page.opensAsLargeDocument ? LargeHint : QString();
     switch (page.refusal) {
     case PageRefusal::CannotOpen:
         return page.openError;
     case PageRefusal::TooLarge:
-        return QStringLiteral("too large: the editor opens files of less than ") + QString::number(OpenSizeLimit)
-            + QStringLiteral(" bytes");
+        return QStringLiteral("too large: the editor opens files of less than ")
+            % QString::number(page.opensAsLargeDocument ? limits.openSize : LargeDocumentLimits.openSize)
+            % QStringLiteral(" bytes") % hint;
     case PageRefusal::NotText:
         return QStringLiteral("not a text file");
     case PageRefusal::BeyondTextSpace:
-        return TooManyCharacters;
+        return tooManyCharacters(page.opensAsLargeDocument ? limits : LargeDocumentLimits);
     case PageRefusal::None:
         break;
     }
@@ -52,22 +61,22 @@ QString refusalReason(const PageFile& page)
 }
 
 // The page in file, or nothing with the reason on err.
-std::optional<PageFile> readPage(const QString& file, QIODevice& err)
+std::optional<PageFile> readPage(const QString& file, const DocumentLimits& limits, QIODevice& err)
 {
-    PageFile page = readPageFile(file);
+    PageFile page = readPageFile(file, limits);
     if (page.taken())
         return page;
-    complain(err, file, refusalReason(page));
+    complain(err, file, refusalReason(page, limits));
     return std::nullopt;
 }
 
-int checkFile(const QString& file, const TickedTargets& targets, QIODevice& out, QIODevice& err)
+int checkFile(const QString& file, const CommandLine& line, QIODevice& out, QIODevice& err)
 {
-    const std::optional<PageFile> page = readPage(file, err);
+    const std::optional<PageFile> page = readPage(file, batchLimits(line), err);
     if (!page)
         return ExitTrouble;
     int code = ExitSuccess;
-    for (const CheckFinding& finding : htmlFindings(page->content.text, targets)) {
+    for (const CheckFinding& finding : htmlFindings(page->content.text, line.targets)) {
         const bool error = finding.kind == FindingKind::Error;
         print(out, file % u':' % QString::number(finding.line)
                        % (error ? QStringLiteral(": error: ") : QStringLiteral(": warning: ")) % finding.text % u'\n');
@@ -79,13 +88,14 @@ int checkFile(const QString& file, const TickedTargets& targets, QIODevice& out,
 
 int transformFile(const QString& file, const CommandLine& line, QIODevice& out, QIODevice& err)
 {
-    std::optional<PageFile> page = readPage(file, err);
+    const DocumentLimits limits = batchLimits(line);
+    std::optional<PageFile> page = readPage(file, limits, err);
     if (!page)
         return ExitTrouble;
     DecodedText& content = page->content;
     const QString text = transformedText(content.text, line.transform);
-    if (text.size() > TextSpaceLimit) {
-        complain(err, file, QStringLiteral("left as it was: the result would have ") + TooManyCharacters);
+    if (!limits.holds(text.size())) {
+        complain(err, file, QStringLiteral("left as it was: the result would have ") + tooManyCharacters(limits));
         return ExitTrouble;
     }
     const QByteArray bytes = pageFileBytes(text, content.encoding, content.lineEnds);
@@ -108,11 +118,13 @@ int transformFile(const QString& file, const CommandLine& line, QIODevice& out, 
     return ExitSuccess;
 }
 
-int runOnEachFile(const CommandLine& line, QIODevice& out, QIODevice& err)
+int runOnEachFile(CommandLine line, QIODevice& out, QIODevice& err)
 {
+    // The store is read once for all the files.
+    line.large = batchLimits(line) == LargeDocumentLimits;
     int code = ExitSuccess;
     for (const QString& file : line.files) {
-        const int fileCode = line.mode == RunMode::Check ? checkFile(file, line.targets, out, err)
+        const int fileCode = line.mode == RunMode::Check ? checkFile(file, line, out, err)
                                                          : transformFile(file, line, out, err);
         code = std::max(code, fileCode);
     }
@@ -120,6 +132,11 @@ int runOnEachFile(const CommandLine& line, QIODevice& out, QIODevice& err)
 }
 
 } // namespace
+
+DocumentLimits batchLimits(const CommandLine& line)
+{
+    return documentLimits(line.large || storedLargeDocuments(UserStore()));
+}
 
 QString versionText()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/commandline.h"
+#include "core/base/state/documentlimits.h"
 
 #include <QString>
 
@@ -12,6 +13,10 @@ namespace qhtml {
 constexpr int ExitSuccess = 0;
 constexpr int ExitCheckFoundErrors = 1; // --check: some file has an error
 constexpr int ExitTrouble = 2;          // a file could not be read or rewritten, or the command line is wrong
+
+// The limits the batch commands read and write files under: a page's, unless --large or the
+// editor's setting Large documents lifts them.
+DocumentLimits batchLimits(const CommandLine& line);
 
 // The text --version prints.
 QString versionText();

@@ -15,6 +15,7 @@ const QString VersionOption = QStringLiteral("version");
 const QString CheckOption = QStringLiteral("check");
 const QString TargetOption = QStringLiteral("target");
 const QString StdoutOption = QStringLiteral("stdout");
+const QString LargeOption = QStringLiteral("large");
 
 struct TransformOption
 {
@@ -33,8 +34,8 @@ constexpr qsizetype HelpWidth = 79;
 
 const QString Usage = QStringLiteral(
     "Usage: qhtml [FILE]\n"
-    "       qhtml --check [--target NAME]... FILE...\n"
-    "       qhtml --format|--upper|--lower|--compact [--stdout] FILE...\n"
+    "       qhtml --check [--target NAME]... [--large] FILE...\n"
+    "       qhtml --format|--upper|--lower|--compact [--stdout] [--large] FILE...\n"
     "\n"
     "Quorbel HTML, an editor for hand-written HTML pages. Without options it opens\n"
     "the editor, with FILE open when one is named. --check and the rewrites run\n"
@@ -75,6 +76,10 @@ std::vector<QCommandLineOption> options()
         {TransformOptions[3].name, QStringLiteral("Rewrites each FILE without line breaks.")},
         {StdoutOption,
          QStringLiteral("With a rewrite: prints the rewritten files instead of writing them.")},
+        {LargeOption,
+         QStringLiteral("With a batch command: takes files of any size, beyond the 65000 bytes and 30000 "
+                        "characters of a page, as the editor's setting Large documents (Tools > Options > "
+                        "Editing) does, which the batch commands follow too.")},
     };
     return all;
 }
@@ -165,7 +170,11 @@ CommandLine batchCommand(const QCommandLineParser& parser)
         return failed(QStringLiteral("--target goes with --check."));
     if (parser.isSet(StdoutOption) && line.mode != RunMode::Transform)
         return failed(QStringLiteral("--stdout goes with --format, --upper, --lower or --compact."));
+    if (parser.isSet(LargeOption) && line.mode == RunMode::Editor)
+        return failed(QStringLiteral("--large goes with a batch command; the editor keeps it as the setting Large "
+                                     "documents (Tools > Options > Editing)."));
     line.toStdout = parser.isSet(StdoutOption);
+    line.large = parser.isSet(LargeOption);
     return line;
 }
 

@@ -21,6 +21,7 @@ struct CommandLine
     TickedTargets targets = AllTargetsTicked;  // --check: the targets checked for
     BatchTransform transform = BatchTransform::Format;
     bool toStdout = false;                     // a rewrite printed instead of written
+    bool large = false;                        // --large: no limits of a page for this run
     QString error;                             // RunMode::Error: what is wrong
 
     bool operator==(const CommandLine&) const = default;

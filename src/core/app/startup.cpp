@@ -13,6 +13,7 @@
 #include "core/base/ports/mainframe.h"
 #include "core/base/ports/ui.h"
 #include "core/base/ports/windowplace.h"
+#include "core/base/program/largedocuments.h"
 #include "core/base/program/programstate.h"
 #include "core/base/program/recentfiles.h"
 #include "core/base/program/settingsfile.h"
@@ -61,6 +62,7 @@ void resetProgramValues(ProgramState& state)
 void loadSettings(Editor& editor)
 {
     LoadSettings(editor.state, editor.ui);
+    LoadLargeDocuments(editor.state);
     AppSettings& s = editor.state.settings;
     const QString workFolder = workFolderOf(editor.state);
     if (s.HtmlFolder.isEmpty())
@@ -134,7 +136,7 @@ DocumentWindow& createFirstWindow(Editor& editor)
 bool takeCommandLineFile(Editor& editor, DocumentWindow& window, const QString& path)
 {
     BusyCursor busy(editor.ui);
-    const PageFile page = ReadPageFile(editor.ui, path);
+    const PageFile page = ReadPageFile(editor, path);
     if (!page.taken())
         return false;
     ProgramState& state = editor.state;

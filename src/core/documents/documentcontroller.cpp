@@ -35,7 +35,9 @@ void DocumentController::paneTextChanged(EditPane& pane)
     if (state.colouring.ColouringBusy || m_restoring)
         return;
     const QString text = pane.text();
-    if (text.size() > TextSpaceLimit) {
+    // A change may not take the pane past the text space; a large document opened while large
+    // documents were on may still be edited after they are turned off, as long as it does not grow.
+    if (!LimitsInEffect(state).holds(text.size()) && text.size() > m_accepted.text.size()) {
         refuseTextSpace(pane);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/ports/windowevents.h"
+#include "core/base/state/documentlimits.h"
 #include "core/base/state/undostack.h"
 
 namespace qhtml {
@@ -8,8 +9,6 @@ namespace qhtml {
 class DocumentWindow;
 struct Editor;
 
-// Most characters a pane holds.
-constexpr int TextSpaceLimit = 30000;
 inline const QString TextSpaceMessage = QStringLiteral(
     "SORRY TEXT SPACE SHORTAGE\rSAVE WORK NOW!!!!\rAND CONTINUE EDITING IN A WORD PROCESSOR");
 
@@ -34,7 +33,7 @@ private:
 
     Editor& m_editor;
     DocumentWindow& m_window;
-    PaneSnapshot m_accepted; // the pane as it was after the last change within the text space
+    PaneSnapshot m_accepted; // the pane as it was after the last change it was let take
     bool m_restoring = false;
 };
 

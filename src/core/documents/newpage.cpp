@@ -28,9 +28,9 @@ constexpr int DefaultNewPageCaret = 68;
 
 // The page template's text; empty when there is none. A template there that the page reader
 // refuses says why.
-QString readTemplate(Ui& ui, const QString& path)
+QString readTemplate(Ui& ui, const QString& path, const DocumentLimits& limits)
 {
-    return QFileInfo::exists(path) ? ReadPageFile(ui, path).content.text : QString();
+    return QFileInfo::exists(path) ? ReadPageFile(ui, path, limits).content.text : QString();
 }
 
 } // namespace
@@ -65,7 +65,7 @@ QString NewPageSkeleton(Editor& editor, const QString& shortDate)
         state.documents.NewPageCaret = 0;
         return QString();
     }
-    QString page = readTemplate(editor.ui, state.paths.ProgramFolder + TemplateFile);
+    QString page = readTemplate(editor.ui, state.paths.ProgramFolder + TemplateFile, LimitsInEffect(state));
     if (page.isEmpty())
         page = builtInSkeleton(shortDate);
     state.documents.NewPageCaret = caretAfterBody(page, DefaultNewPageCaret);

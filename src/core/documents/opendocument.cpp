@@ -57,9 +57,11 @@ Opening openInNewWindow(Editor& editor, const QString& requested)
     if (showIfOpen(editor, path))
         return Opening::NotOpened;
     BusyCursor busy(editor.ui);
-    const PageFile page = ReadPageFile(editor.ui, path);
-    if (!page.taken())
-        return page.refusal == PageRefusal::TooLarge ? Opening::TooLarge : Opening::NotOpened;
+    const PageFile page = ReadPageFile(editor, path);
+    if (!page.taken()) {
+        const bool tooLarge = page.refusal == PageRefusal::TooLarge || page.refusal == PageRefusal::BeyondTextSpace;
+        return tooLarge ? Opening::TooLarge : Opening::NotOpened;
+    }
     DocumentWindow& window = showInNewWindow(editor, path, page.content);
     FollowHtmlFolder(editor, folderPart(path));
     EmptyUndo(editor, window);

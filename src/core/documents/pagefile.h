@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/files/textcodec.h"
+#include "core/base/state/documentlimits.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,13 +11,11 @@
 namespace qhtml {
 
 class Ui;
+struct Editor;
 
 inline const QString CantOpenFilePrefix = QStringLiteral("Can't open file: ");
 inline const QString FileTooLargeMessage = QStringLiteral("The file is too large to open.");
 inline const QString NotTextSuffix = QStringLiteral(" is not a text file.");
-
-// Files of this many bytes or more are not opened.
-constexpr qint64 OpenSizeLimit = 65001;
 
 // Why a page file was not taken.
 enum class PageRefusal { None, CannotOpen, TooLarge, NotText, BeyondTextSpace };
@@ -26,35 +25,49 @@ struct PageFile
     DecodedText content;
     PageRefusal refusal = PageRefusal::None;
     QString openError; // the system's reason when the file could not be opened
+    qint64 size = 0;   // the bytes read
+    // Refused only for the limits asked, and within those of a large document: then content holds
+    // the whole page, so that it can be opened as a large document without reading it again.
+    bool opensAsLargeDocument = false;
 
     bool taken() const { return refusal == PageRefusal::None; }
 };
 
-// Why the bytes of a text file are not taken in whole (the file ends where they end): 65001 bytes
-// or more, or a NUL byte; None when they are taken.
-PageRefusal textBytesRefusal(const QByteArray& bytes);
+// Why the bytes of a text file are not taken in whole (the file ends where they end): as many
+// bytes as the limits refuse, or a NUL byte; None when they are taken.
+PageRefusal textBytesRefusal(const QByteArray& bytes, const DocumentLimits& limits);
 
 // The page the bytes of a page file hold, or why it is refused: as textBytesRefusal, or more
-// characters than a pane holds.
-PageFile pageFromBytes(const QByteArray& bytes);
+// characters than the limits let a pane hold.
+PageFile pageFromBytes(const QByteArray& bytes, const DocumentLimits& limits);
 
-// The bytes of a text file the editor takes in whole (a page, or a file imported into one), or
-// nothing with the reason shown: a file that cannot be read, has 65001 bytes or more, or holds a
-// NUL byte (it is not text).
-std::optional<QByteArray> ReadTextFileBytes(Ui& ui, const QString& path);
-
-// The reader below without a message, for callers that report in their own way.
-PageFile readPageFile(const QString& path);
+// The reader below without a message, for callers that report in their own way. At most the
+// bytes of the largest document are read.
+PageFile readPageFile(const QString& path, const DocumentLimits& limits);
 
 // The bytes a page's text is saved as: the text with one closing line end (an empty text stays
 // empty), in the encoding and line ends given. A text that Windows-1252 cannot hold is written as
 // UTF-8 rather than lose characters; encoding then says so.
 QByteArray pageFileBytes(const QString& text, TextEncoding& encoding, LineEndStyle lineEnds);
 
-// The one reader of every page the editor opens into a pane (the open dialog's file, a recent
-// file, the file named on the command line, the page template). A file that cannot be read, has
-// 65001 bytes or more, holds a NUL byte (it is not text) or more characters than a pane holds is
-// refused with its message, and nothing of it is taken.
-PageFile ReadPageFile(Ui& ui, const QString& path);
+// A page file read under the given limits; a file that cannot be read, is larger than they let
+// a page be, or holds a NUL byte (it is not text) is refused with its message, and nothing of it
+// is taken. Used for the page template, which is never a large document.
+PageFile ReadPageFile(Ui& ui, const QString& path, const DocumentLimits& limits);
+
+// The one reader of every page the person opens into a pane (the open dialog's file, a recent
+// file, the file named on the command line, the project manager's). As ReadPageFile under the
+// limits in effect, but a page larger than a page may be, while large documents are off, is not
+// refused at once: the person is asked whether to open it as a large document (largedocumentquestion.h).
+PageFile ReadPageFile(Editor& editor, const QString& path);
+
+// The bytes of a text file taken in whole into a pane (a file imported into a page) or read for
+// what it holds, or nothing with the reason shown: a file that cannot be read, has as many bytes
+// as the limits refuse, or holds a NUL byte (it is not text).
+std::optional<QByteArray> ReadTextFileBytes(Ui& ui, const QString& path, const DocumentLimits& limits);
+
+// The same for an import into a page under the limits in effect; a file too large for a page is
+// offered as a large document first.
+std::optional<QByteArray> ReadTextFileBytes(Editor& editor, const QString& path);
 
 } // namespace qhtml

@@ -8,7 +8,7 @@
 #include "core/base/program/programstate.h"
 #include "core/base/recovery/recoveryfile.h"
 #include "core/colouring/colourview.h"
-#include "core/documents/documentcontroller.h"
+#include "core/documents/largedocumentquestion.h"
 #include "core/documents/opendocument.h"
 
 #include <QFile>
@@ -40,7 +40,7 @@ std::vector<FoundRecovery> readRecoveryFiles(const QStringList& files)
         std::optional<RecoveryRecord> record;
         if (in.open(QIODevice::ReadOnly))
             record = readRecoveryFile(in.read(RecoveryTextByteLimit + 4096));
-        if (record && record->text.size() <= TextSpaceLimit)
+        if (record && LargeDocumentLimits.holds(record->text.size()))
             found.push_back({file, *record});
         else
             QFile::rename(file, file + DamagedRecoverySuffix);
@@ -48,9 +48,16 @@ std::vector<FoundRecovery> readRecoveryFiles(const QStringList& files)
     return found;
 }
 
-void reopen(Editor& editor, const RecoveryRecord& record)
+// Reopens a recovered document as a changed window; one larger than a page while large documents
+// are off is offered as a large document first, and kept for the next start when it is not taken.
+bool reopen(Editor& editor, const RecoveryRecord& record)
 {
     ProgramState& state = editor.state;
+    const qint64 characters = record.text.size();
+    if (!LimitsInEffect(state).holds(characters)
+        && !MayTakeAsLargeDocument(editor, fileTooLargeReason(record.path, characters, characters),
+                                   LargeDocumentUse::Open))
+        return false;
     DocumentWindow& window = showInNewWindow(editor, record.path, {record.text, record.encoding, record.lineEnds});
     EmptyUndo(editor, window);
     if (state.settings.AutoColourHtml)
@@ -58,6 +65,7 @@ void reopen(Editor& editor, const RecoveryRecord& record)
     state.documents.slot(window.slot()).changed = true;
     SetChangeState(editor, ChangeState::Changed);
     state.recovery.writeNow(window.slot());
+    return true;
 }
 
 bool asked(Editor& editor, const QString& question, Answer defaultButton)
@@ -92,9 +100,8 @@ void OfferRecovery(Editor& editor)
     if (!recover && !asked(editor, DeleteRecoveredQuestion(count), Answer::No))
         return;
     for (const FoundRecovery& each : found) {
-        if (recover)
-            reopen(editor, each.record);
-        QFile::remove(each.file);
+        if (!recover || reopen(editor, each.record))
+            QFile::remove(each.file);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/base/ports/editor.h"
 #include "core/base/ports/editpane.h"
 #include "core/base/ports/ui.h"
+#include "core/base/program/programstate.h"
 #include "core/base/text/lineends.h"
 #include "core/base/text/numbertext.h"
 #include "core/colouring/colourview.h"
@@ -101,7 +102,7 @@ void ReplaceIn(Editor& editor, const QString& findText, const QString& replaceTe
         editor.ui.message(TextNotFoundMessage, MessageIcon::Question);
         return;
     }
-    if (replaced.text.size() > TextSpaceLimit) {
+    if (!LimitsInEffect(editor.state).holds(replaced.text.size())) {
         editor.ui.message(TextSpaceMessage);
         return;
     }

@@ -11,6 +11,7 @@
 #include "core/base/ports/mainframe.h"
 #include "core/base/ports/ui.h"
 #include "core/base/ports/windowplace.h"
+#include "core/base/program/largedocuments.h"
 #include "core/base/program/programstate.h"
 #include "core/base/program/settingsfile.h"
 #include "core/colouring/colouringguard.h"
@@ -78,6 +79,8 @@ void ApplyOptions(Editor& editor, const OptionsFields& fields, bool wordWrapWhen
 {
     ProgramState& state = editor.state;
     StoreOptionsFields(fields, state.settings);
+    if (fields.largeDocuments != state.largeDocuments.LargeDocuments)
+        SetLargeDocuments(state, fields.largeDocuments);
     LayoutBars(editor);
     ShowAddonPrograms(editor);
     SaveSettings(state);

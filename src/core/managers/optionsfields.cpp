@@ -132,6 +132,13 @@ OptionsFields LoadOptionsFields(const AppSettings& settings)
     return fields;
 }
 
+OptionsFields OptionsFieldsOf(const ProgramState& state)
+{
+    OptionsFields fields = LoadOptionsFields(state.settings);
+    fields.largeDocuments = state.largeDocuments.LargeDocuments;
+    return fields;
+}
+
 void StoreOptionsFields(const OptionsFields& f, AppSettings& s)
 {
     s.SwatchColourA = WhiteSwatch;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/state/appsettings.h"
+#include "core/base/program/programstate.h"
 
 #include <QString>
 
@@ -58,6 +58,7 @@ struct OptionsFields
     bool importTextUsingPre = false;
     bool keepLocalFileRefs = false;
     bool fullWebPaths = false;
+    bool largeDocuments = false; // kept in the per-user store, not in the settings file
     bool autoColourHtml = false;
     ColourNumber normalTextColour = 0;
     ColourNumber tagColour = 0;
@@ -94,6 +95,8 @@ const std::array<QString, 4>& BrowserKindChoices();
 // keeps the button it had marked (none, in a dialog just opened).
 void LoadOptionsFields(const AppSettings& settings, OptionsFields& fields);
 OptionsFields LoadOptionsFields(const AppSettings& settings);
+// The dialog's fields as it opens: the settings, and large documents from the per-user store.
+OptionsFields OptionsFieldsOf(const ProgramState& state);
 
 // OK's store: every control into its setting (an option group with no button marked leaves its
 // setting alone; an add-on name is cut to its length), and the two swatch colours the dialog has

@@ -109,12 +109,12 @@ UrlEntries importLinks(const QString& text)
     return LinkScanner(text).links();
 }
 
-UrlEntries importLinkFile(Ui& ui)
+UrlEntries importLinkFile(Ui& ui, const DocumentLimits& limits)
 {
     const QString path = ui.openFileDialog({ImportTitle, QString(), QString(), WebDocumentFilter});
     if (path.isEmpty())
         return {};
-    const std::optional<QByteArray> bytes = ReadTextFileBytes(ui, path);
+    const std::optional<QByteArray> bytes = ReadTextFileBytes(ui, path, limits);
     if (!bytes)
         return {};
     const BusyCursor busy(ui);

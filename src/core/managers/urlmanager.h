@@ -2,6 +2,7 @@
 
 #include "core/base/commands/modaldialog.h"
 #include "core/base/program/urllist.h"
+#include "core/base/state/documentlimits.h"
 
 #include <QList>
 #include <QString>
@@ -33,8 +34,8 @@ UrlEntries savedUrlEntries(const SavedUrlList& list);
 UrlEntries importLinks(const QString& text);
 
 // "&Import ...": asks for a page or bookmark file and gives its links. Nothing when cancelled;
-// a file too large or unreadable is said so.
-UrlEntries importLinkFile(Ui& ui);
+// a file larger than the limits or unreadable is said so.
+UrlEntries importLinkFile(Ui& ui, const DocumentLimits& limits);
 
 // "..." beside the URL: a chosen file as a local link ("file://" and its path), nothing when
 // cancelled.

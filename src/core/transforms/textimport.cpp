@@ -8,6 +8,7 @@
 #include "core/base/program/programstate.h"
 #include "core/base/text/lineends.h"
 #include "core/documents/documentcontroller.h"
+#include "core/documents/largedocumentquestion.h"
 #include "core/documents/pagefile.h"
 #include "core/transforms/paneedits.h"
 
@@ -18,13 +19,18 @@ namespace qhtml {
 namespace {
 
 // Puts text in place of the pane's selection and leaves it selected, unless the pane could not
-// hold it: then nothing is cut, the text is refused whole.
-bool insertSelected(Editor& editor, EditPane& pane, const QString& text)
+// hold it: then nothing is cut, the text is refused whole. A page that would pass the text space
+// while large documents are off may become a large document, when the person says so.
+bool insertSelected(Editor& editor, EditPane& pane, const QString& text, const QString& path)
 {
-    if (pane.length() - pane.selLength() + text.size() > TextSpaceLimit) {
+    const qint64 length = qint64(pane.length()) - pane.selLength() + text.size();
+    if (!LargeDocumentLimits.holds(length)) {
         editor.ui.message(TextSpaceMessage);
         return false;
     }
+    if (!LimitsInEffect(editor.state).holds(length)
+        && !MayTakeAsLargeDocument(editor, importTooLargeReason(path, length), LargeDocumentUse::Import))
+        return false;
     const int start = pane.selStart();
     pane.setSelText(text);
     pane.setSelStart(start);
@@ -42,7 +48,7 @@ bool importFile(Editor& editor, const ImportDialog& dialog, const ImportConversi
     const QString path = editor.ui.openFileDialog({dialog.title, QString(), QString(), dialog.filter});
     if (path.isEmpty())
         return false;
-    const std::optional<QByteArray> bytes = ReadTextFileBytes(editor.ui, path);
+    const std::optional<QByteArray> bytes = ReadTextFileBytes(editor, path);
     if (!bytes)
         return false;
     QString text;
@@ -50,7 +56,7 @@ bool importFile(Editor& editor, const ImportDialog& dialog, const ImportConversi
         BusyCursor busy(editor.ui);
         text = convert(*bytes);
     }
-    return insertSelected(editor, *pane, text);
+    return insertSelected(editor, *pane, text, path);
 }
 
 QString importedText(const QByteArray& bytes, bool usePre)

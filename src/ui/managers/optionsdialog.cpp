@@ -78,7 +78,7 @@ int buttonOf(const std::optional<BarPosition>& position)
 
 OptionsDialog::OptionsDialog(Editor& editor, const CommandTable& commands, QWidget* parent)
     : CentredDialog(parent), m_editor(editor), m_commands(commands),
-      m_loaded(LoadOptionsFields(editor.state.settings)), m_tabs(new QTabWidget(this))
+      m_loaded(OptionsFieldsOf(editor.state)), m_tabs(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("Options"));
     setWindowTitle(plainWindowTitle(OptionsCaption));
@@ -250,6 +250,8 @@ QWidget* OptionsDialog::editingTab()
          &OptionsFields::keepLocalFileRefs},
         {QStringLiteral("Add Full Web Path From Project Manager"), QStringLiteral("FullWebPaths"),
          &OptionsFields::fullWebPaths},
+        {QStringLiteral("Large documents (no 30000-character limit)"), QStringLiteral("LargeDocuments"),
+         &OptionsFields::largeDocuments},
     };
     QGridLayout* checks = checkBoxes(boxes, 1, page);
     checks->setRowStretch(int(boxes.size()), 1);

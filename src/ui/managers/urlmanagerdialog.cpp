@@ -93,7 +93,7 @@ QLayout* UrlManagerDialog::newEntry()
     connect(add, &QPushButton::clicked, this, &UrlManagerDialog::addTypedEntry);
     connect(m_description, &QLineEdit::returnPressed, this, &UrlManagerDialog::addTypedEntry);
     connect(m_url, &UrlBox::returnPressed, this, &UrlManagerDialog::addTypedEntry);
-    connect(import, &QPushButton::clicked, this, [this, &editor] { addEntries(importLinkFile(editor.ui)); });
+    connect(import, &QPushButton::clicked, this, [this, &editor] { addEntries(importLinkFile(editor.ui, LimitsInEffect(editor.state))); });
 
     auto* grid = new QGridLayout;
     grid->addWidget(urlLabel, 0, 0);

@@ -1,4 +1,6 @@
 #include "core/app/batchmode.h"
+#include "core/base/files/userstore.h"
+#include "core/base/program/largedocuments.h"
 #include "core/documents/pagefile.h"
 #include "testhome.h"
 
@@ -141,7 +143,7 @@ TEST_F(BatchMode, AFileThatCannotBeReadIsNamedAndTheOthersGoOn)
                             QStringLiteral("cp1252-lf.htm")};
     const QByteArray messages = "qhtml: missing.htm: No such file or directory\n"
                                 "qhtml: picture.gif: not a text file\n"
-                                "qhtml: big.htm: too large: the editor opens files of less than 65001 bytes\n";
+                                "qhtml: big.htm: too large: the editor opens files of less than 65001 bytes; --large takes it\n";
 
     EXPECT_EQ(run(RunMode::Check, files), ExitTrouble);
     EXPECT_EQ(err.data(), messages);
@@ -149,6 +151,37 @@ TEST_F(BatchMode, AFileThatCannotBeReadIsNamedAndTheOthersGoOn)
     EXPECT_EQ(err.data(), messages);
     EXPECT_EQ(TestHome::read(QStringLiteral("picture.gif")), TestHome::read(testData(QStringLiteral("batch/picture.gif"))));
     EXPECT_EQ(TestHome::read(QStringLiteral("cp1252-lf.htm")), RewriteCases[0].expected);
+}
+
+// --large, or the editor's setting in the per-user store, lifts the limits of a page: a real page of
+// a megabyte is checked and rewritten byte for byte.
+TEST_F(BatchMode, LargeDocumentsAreCheckedAndRewrittenWithLargeOrTheStoredSetting)
+{
+    QDir::setCurrent(home.path(QString()));
+    const QByteArray line = "<p><a href=\"x.htm\">x</a> <marquee>\n";
+    TestHome::write(home.path(QStringLiteral("big.htm")), line.repeated(30000));
+    CommandLine check;
+    check.mode = RunMode::Check;
+    check.files = {QStringLiteral("big.htm")};
+    check.targets.fill(false);
+    check.targets[0] = true;
+    EXPECT_EQ(runLine(check), ExitTrouble);
+    EXPECT_TRUE(err.data().endsWith("; --large takes it\n"));
+
+    check.large = true;
+    EXPECT_EQ(runLine(check), ExitSuccess);
+    EXPECT_EQ(out.data().count('\n'), 30000);
+    EXPECT_TRUE(out.data().startsWith("big.htm:1: warning: <MARQUEE> Not supported by HTML 2.0\n"));
+
+    UserStore store;
+    storeLargeDocuments(store, true);
+    CommandLine lower;
+    lower.mode = RunMode::Transform;
+    lower.transform = BatchTransform::Upper;
+    lower.files = {QStringLiteral("big.htm")};
+    EXPECT_EQ(runLine(lower), ExitSuccess);
+    EXPECT_EQ(TestHome::read(QStringLiteral("big.htm")),
+              QByteArray("<P><A HREF=\"x.htm\">x</A> <MARQUEE>\n").repeated(30000));
 }
 
 TEST_F(BatchMode, AFileIsLeftAsItWasWhenItsRewriteFails)
@@ -162,7 +195,7 @@ TEST_F(BatchMode, AFileIsLeftAsItWasWhenItsRewriteFails)
     EXPECT_EQ(run(RunMode::Transform, {QStringLiteral("cp1252-lf.htm"), QStringLiteral("list.htm")}), ExitTrouble);
     EXPECT_EQ(err.data(), "qhtml: cp1252-lf.htm: left as it was: the file is read-only\n"
                           "qhtml: list.htm: left as it was: the result would have more characters than the editor "
-                          "holds (30000)\n");
+                          "holds (30000); --large takes it\n");
     EXPECT_EQ(TestHome::read(readOnly), TestHome::read(testData(QStringLiteral("batch/cp1252-lf.htm"))));
     EXPECT_EQ(TestHome::read(QStringLiteral("list.htm")), QByteArray(7000 * 4, 'x').replace("xxxx", "<li>"));
 

@@ -45,6 +45,12 @@ CommandLine checkFor(TickedTargets targets, QStringList files)
     return line;
 }
 
+CommandLine large(CommandLine line)
+{
+    line.large = true;
+    return line;
+}
+
 CommandLine failure(const char* error)
 {
     CommandLine line;
@@ -81,6 +87,8 @@ TEST(CommandLine, EachFormReadsAsItsCommand)
          rewrite(BatchTransform::Upper, {QStringLiteral("a.htm"), QStringLiteral("b.htm")})},
         {args({"--lower", "--stdout", "a.htm"}), rewrite(BatchTransform::Lower, {QStringLiteral("a.htm")}, true)},
         {args({"--stdout", "--compact", "a.htm"}), rewrite(BatchTransform::Compact, {QStringLiteral("a.htm")}, true)},
+        {args({"--check", "--large", "a.htm"}), large(batch(RunMode::Check, {QStringLiteral("a.htm")}))},
+        {args({"--large", "--format", "a.htm"}), large(rewrite(BatchTransform::Format, {QStringLiteral("a.htm")}))},
     };
     for (const Case& c : cases)
         EXPECT_EQ(parseCommandLine(c.arguments), c.expected) << c.arguments.join(u' ').toStdString();
@@ -101,6 +109,8 @@ TEST(CommandLine, AWrongCommandLineSaysWhatIsWrong)
         {args({"--target", "html2", "a.htm"}), failure("--target goes with --check.")},
         {args({"--lower", "--target", "html2", "a.htm"}), failure("--target goes with --check.")},
         {args({"--stdout", "a.htm"}), failure("--stdout goes with --format, --upper, --lower or --compact.")},
+        {args({"--large", "a.htm"}), failure("--large goes with a batch command; the editor keeps it as the setting "
+                                             "Large documents (Tools > Options > Editing).")},
         {args({"--check", "--stdout", "a.htm"}), failure("--stdout goes with --format, --upper, --lower or --compact.")},
         {args({"--check", "--target", "mosaic", "a.htm"}),
          failure("Unknown target 'mosaic'; the targets are html2, netscape1.1, netscape2, ie2, ie3, netscape3.")},
@@ -113,11 +123,12 @@ TEST(CommandLine, TheHelpListsEveryFormOptionAndExitCode)
 {
     const QString help = commandLineHelp();
     EXPECT_TRUE(help.startsWith(QStringLiteral("Usage: qhtml [FILE]\n"
-                                               "       qhtml --check [--target NAME]... FILE...\n"
-                                               "       qhtml --format|--upper|--lower|--compact [--stdout] FILE...\n")))
+                                               "       qhtml --check [--target NAME]... [--large] FILE...\n"
+                                               "       qhtml --format|--upper|--lower|--compact [--stdout] [--large] "
+                                               "FILE...\n")))
         << help.toStdString();
     for (const char* option : {"-h, --help ", "-v, --version ", "--check ", "--target NAME ", "--format ", "--upper ",
-                               "--lower ", "--compact ", "--stdout "})
+                               "--lower ", "--compact ", "--stdout ", "--large "})
         EXPECT_TRUE(help.contains(QStringLiteral("\n  ") + QString::fromUtf8(option))) << option;
     EXPECT_TRUE(help.contains(QStringLiteral("Exit status: 0 when all went well, 1 when --check found an error")));
 }

@@ -112,14 +112,28 @@ TEST_F(Startup, AFileThatCannotBeOpenedLeavesTheNewPage)
     EXPECT_TRUE(t.pane().text().startsWith(QStringLiteral("<HTML>")));
 }
 
+// A file beyond the text space is offered as a large document: No leaves the new page, never a
+// page cut short.
 TEST_F(Startup, AFileBeyondTheTextSpaceIsNotOpenedCutShort)
 {
     const QString path = t.home.path(QStringLiteral("big.htm"));
     TestHome::write(path, QByteArray(30001, 'x'));
+    t.ui.answer({Answer::No});
     startUp(t.editor, path);
     ASSERT_EQ(t.ui.messages.size(), 1);
-    EXPECT_TRUE(t.ui.messages.first().text.startsWith(QStringLiteral("SORRY TEXT SPACE SHORTAGE")));
+    EXPECT_TRUE(t.ui.messages.first().text.startsWith(path + QStringLiteral(" has 30001 characters")));
     EXPECT_EQ(firstWindow().caption(), QStringLiteral("Untitled.htm"));
+}
+
+TEST_F(Startup, AFileBeyondTheTextSpaceOpensWholeAsALargeDocument)
+{
+    const QString path = t.home.path(QStringLiteral("big.htm"));
+    TestHome::write(path, QByteArray(30001, 'x'));
+    t.ui.answer({Answer::Yes});
+    startUp(t.editor, path);
+    EXPECT_EQ(firstWindow().caption(), path);
+    EXPECT_EQ(firstWindow().visiblePane().text(), QString(30001, u'x'));
+    EXPECT_TRUE(t.state.largeDocuments.LargeDocuments);
 }
 
 TEST_F(Startup, ShutdownDeletesThePreviewFiles)

@@ -1,5 +1,6 @@
 #include "core/base/commands/buttonkeys.h"
 #include "core/documents/documentwindows.h"
+#include "core/documents/largedocumentquestion.h"
 #include "core/documents/opendocument.h"
 #include "core/documents/savedocument.h"
 #include "testeditor.h"
@@ -67,6 +68,8 @@ TEST_F(OpenAndSave, AnOpenedFileTakesItsPathAsCaptionAndItsNameAsTab)
     EXPECT_TRUE(window.undoStack().isEmpty());
 }
 
+// Refused, after the large document question was answered No; such a file does not join the recent
+// files.
 TEST_F(OpenAndSave, TheOpenDialogRefusesFilesOf65001BytesOrMore)
 {
     // Three-byte characters keep 65000 bytes within what a pane holds.
@@ -81,9 +84,12 @@ TEST_F(OpenAndSave, TheOpenDialogRefusesFilesOf65001BytesOrMore)
     t.ui.answerFile(fits);
     EXPECT_TRUE(OpenCommand(t.editor));
     t.ui.answerFile(tooLarge);
+    t.ui.answer({Answer::No});
     EXPECT_FALSE(OpenCommand(t.editor));
-    EXPECT_EQ(t.ui.messageTexts(), QStringList{QStringLiteral("The file is too large to open.")});
+    EXPECT_EQ(t.ui.messageTexts(), QStringList{largeDocumentQuestion(fileTooLargeReason(tooLarge, 65001, 65001),
+                                                                     LargeDocumentUse::Open)});
     EXPECT_EQ(t.state.documents.openCount(), 1);
+    EXPECT_EQ(t.state.frame.recentFiles(), QStringList{fits});
     EXPECT_EQ(t.ui.fileDialogs.first().title, QStringLiteral("Open Web Document"));
     EXPECT_EQ(t.ui.fileDialogs.first().folder, t.state.settings.HtmlFolder);
 }
@@ -101,12 +107,14 @@ TEST_F(OpenAndSave, FilesThatCannotGoIntoAPaneAreRefusedWithAMessage)
         {QStringLiteral("missing.htm"), QByteArray(), QStringLiteral("Can't open file: ") + folder + "missing.htm"},
         {QStringLiteral("picture.gif"), QByteArray("GIF89a\0\0\1", 9), folder + "picture.gif is not a text file."},
         {QStringLiteral("long.htm"), QByteArray(30001, 'x'),
-         QStringLiteral("SORRY TEXT SPACE SHORTAGE\rSAVE WORK NOW!!!!\rAND CONTINUE EDITING IN A WORD PROCESSOR")},
+         largeDocumentQuestion(fileTooLargeReason(folder + "long.htm", 30001, 30001), LargeDocumentUse::Open)},
     };
     for (const Case& c : cases) {
         if (!c.bytes.isEmpty())
             TestHome::write(folder + c.name, c.bytes);
         t.ui.messages.clear();
+        if (c.bytes.size() > TextSpaceLimit)
+            t.ui.answer({Answer::No});
         EXPECT_FALSE(OpenFile(t.editor, folder + c.name));
         EXPECT_EQ(t.ui.messageTexts(), QStringList{c.message});
     }

@@ -1,8 +1,12 @@
 #include "shippedtags.h"
 #include "core/app/startup.h"
+#include "core/base/files/userstore.h"
+#include "core/base/program/largedocuments.h"
 #include "core/base/program/recentfiles.h"
+#include "core/base/program/settingsfile.h"
 #include "core/documents/documentcontroller.h"
 #include "core/documents/documentwindows.h"
+#include "core/documents/largedocumentquestion.h"
 #include "core/documents/opendocument.h"
 #include "core/documents/pagefile.h"
 #include "testeditor.h"
@@ -34,6 +38,17 @@ const BadPage BadPages[] = {
      [](const QString&) { return TextSpaceMessage; }},
 };
 
+// The question a page reader asks instead of refusing a file only too large for a page.
+QString openQuestion(const QString& path, const QByteArray& bytes)
+{
+    return largeDocumentQuestion(fileTooLargeReason(path, bytes.size(), bytes.size()), LargeDocumentUse::Open);
+}
+
+bool tooLargeForAPage(const BadPage& bad)
+{
+    return bad.refusal != PageRefusal::NotText;
+}
+
 TEST(PageFile, RefusesWhatCannotGoIntoAPaneWithItsMessage)
 {
     TestEditor t;
@@ -42,14 +57,15 @@ TEST(PageFile, RefusesWhatCannotGoIntoAPaneWithItsMessage)
         SCOPED_TRACE(bad.name);
         TestHome::write(path, bad.bytes);
         t.ui.messages.clear();
-        const PageFile page = ReadPageFile(t.ui, path);
+        const PageFile page = ReadPageFile(t.ui, path, PageLimits);
         EXPECT_EQ(page.refusal, bad.refusal);
         EXPECT_TRUE(page.content.text.isEmpty());
         EXPECT_EQ(t.ui.messageTexts(), QStringList{bad.message(path)});
+        EXPECT_EQ(readPageFile(path, LargeDocumentLimits).taken(), tooLargeForAPage(bad));
     }
     const QString missing = t.home.path(QStringLiteral("missing.htm"));
     t.ui.messages.clear();
-    EXPECT_EQ(ReadPageFile(t.ui, missing).refusal, PageRefusal::CannotOpen);
+    EXPECT_EQ(ReadPageFile(t.ui, missing, PageLimits).refusal, PageRefusal::CannotOpen);
     EXPECT_EQ(t.ui.messageTexts(), QStringList{QStringLiteral("Can't open file: ") + missing});
 }
 
@@ -61,10 +77,20 @@ TEST(PageFile, Takes65000BytesThatAPaneHolds)
     for (int i = 0; i < 21666; ++i)
         euros += "\xE2\x82\xAC";
     TestHome::write(path, euros + "xx");
-    const PageFile page = ReadPageFile(t.ui, path);
+    const PageFile page = ReadPageFile(t.editor, path);
     EXPECT_TRUE(page.taken());
     EXPECT_EQ(page.content.text.size(), 21668);
     EXPECT_TRUE(t.ui.messages.isEmpty());
+}
+
+TEST(PageFile, TheQuestionNamesCharactersBeyondTheTextSpaceElseBytes)
+{
+    EXPECT_EQ(largeDocumentQuestion(fileTooLargeReason(QStringLiteral("/w/a.htm"), 30001, 30001), LargeDocumentUse::Open),
+              QStringLiteral("/w/a.htm has 30001 characters, more than a page holds.\n\nOpen it as a large document? "
+                             "Tools > Options > Editing keeps that setting."));
+    EXPECT_EQ(largeDocumentQuestion(fileTooLargeReason(QStringLiteral("/w/b.htm"), 21667, 65001), LargeDocumentUse::Import),
+              QStringLiteral("/w/b.htm has 65001 bytes, more than a page opens.\n\nImport it as a large document? "
+                             "Tools > Options > Editing keeps that setting."));
 }
 
 // Every way a page comes into a window goes through the one reader: the same file is refused the
@@ -77,6 +103,8 @@ struct PageReader
     std::function<void(TestEditor&, const QString& path)> read;
     // Nothing of the file is in a window.
     std::function<bool(TestEditor&)> nothingTaken;
+    // The reader offers a file too large for a page as a large document.
+    bool asks = true;
 };
 
 bool firstWindowHoldsTheNewPage(TestEditor& t)
@@ -98,9 +126,11 @@ const PageReader Readers[] = {
     {"the command line", [](TestEditor& t) { return t.home.path(QStringLiteral("web/page.htm")); },
      [](TestEditor& t, const QString& path) { RunStartup(t.editor, path); }, firstWindowHoldsTheNewPage},
     {"the page template", [](TestEditor& t) { return t.home.programFolder() + QStringLiteral("standard.tpl"); },
-     [](TestEditor& t, const QString&) { RunStartup(t.editor, QString()); }, firstWindowHoldsTheNewPage},
+     [](TestEditor& t, const QString&) { RunStartup(t.editor, QString()); }, firstWindowHoldsTheNewPage, false},
 };
 
+// Off, a file too large for a page is not refused with the text-space alarm: the person is asked,
+// and No opens nothing.
 TEST(PageFile, EveryReaderRefusesTheSameFilesWithTheSameMessages)
 {
     for (const PageReader& reader : Readers) {
@@ -110,11 +140,41 @@ TEST(PageFile, EveryReaderRefusesTheSameFilesWithTheSameMessages)
             installTagReference(t.home.programFolder());
             const QString path = reader.place(t);
             TestHome::write(path, bad.bytes);
+            const bool asks = reader.asks && tooLargeForAPage(bad);
+            if (asks)
+                t.ui.answer({Answer::No});
             reader.read(t, path);
-            EXPECT_EQ(t.ui.messageTexts(), QStringList{bad.message(path)});
+            EXPECT_EQ(t.ui.messageTexts(), QStringList{asks ? openQuestion(path, bad.bytes) : bad.message(path)});
             EXPECT_TRUE(reader.nothingTaken(t));
+            EXPECT_FALSE(t.state.largeDocuments.LargeDocuments);
         }
     }
+}
+
+// Yes turns the setting on, in the per-user store and not in QHTML.ini, and opens the file whole.
+TEST(PageFile, YesOpensALargeDocumentAndKeepsTheSetting)
+{
+    TestEditor t;
+    const QString path = t.home.path(QStringLiteral("web/big.htm"));
+    const QByteArray page = QByteArray("<p>line</p>\r\n").repeated(100000);
+    TestHome::write(path, page);
+    t.ui.answer({Answer::Yes});
+    ASSERT_TRUE(OpenFile(t.editor, path));
+    EXPECT_EQ(t.ui.messageTexts(), QStringList{openQuestion(path, page)});
+    EXPECT_EQ(t.pane().text(), QString::fromLatin1(page));
+    EXPECT_TRUE(t.state.largeDocuments.LargeDocuments);
+    EXPECT_EQ(UserStore().value(EditorSection, LargeDocumentsKey), QStringLiteral("true"));
+    SaveSettings(t.state);
+    EXPECT_EQ(TestHome::read(t.home.programFolder() + QStringLiteral("QHTML.ini")).count('\n'), 75);
+
+    // Later files of any size open without a question, and typing into them is not refused.
+    const QString other = t.home.path(QStringLiteral("web/other.htm"));
+    TestHome::write(other, page + page);
+    t.ui.messages.clear();
+    ASSERT_TRUE(OpenFile(t.editor, other));
+    t.pane().setSelText(QStringLiteral("more"));
+    EXPECT_EQ(t.pane().length(), 2 * page.size() + 4);
+    EXPECT_TRUE(t.ui.messages.isEmpty());
 }
 
 } // namespace

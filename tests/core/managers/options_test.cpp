@@ -4,6 +4,8 @@
 #include "core/base/commands/commandkeys.h"
 #include "core/base/commands/commandtable.h"
 #include "core/base/commands/markers.h"
+#include "core/base/files/userstore.h"
+#include "core/base/program/largedocuments.h"
 #include "core/base/program/settingsfile.h"
 #include "core/managers/folderchooser.h"
 #include "core/managers/options.h"
@@ -80,6 +82,36 @@ TEST_F(Options, DefaultsSurviveOkAndARestartUnchanged)
 
     EXPECT_EQ(t.state.settings, expected);
     EXPECT_EQ(readBack(t.state), expected);
+}
+
+// Large documents live in the per-user store, [Editor] LargeDocumentsKey, never in QHTML.ini; a
+// restart reads them back, and Restore default settings leaves them alone.
+TEST_F(Options, LargeDocumentsAreKeptInTheUserStore)
+{
+    t.openWindow();
+    OptionsFields fields = OptionsFieldsOf(t.state);
+    EXPECT_FALSE(fields.largeDocuments);
+    fields.largeDocuments = true;
+    dialogGives(fields);
+
+    EXPECT_TRUE(OpenOptions(t.editor));
+
+    EXPECT_TRUE(t.state.largeDocuments.LargeDocuments);
+    EXPECT_EQ(UserStore().value(QStringLiteral("Editor"), QStringLiteral("LargeDocuments")), QStringLiteral("true"));
+    EXPECT_EQ(TestHome::read(t.home.programFolder() + SettingsFileName).count('\n'), 75);
+    ProgramState restarted;
+    LoadLargeDocuments(restarted);
+    EXPECT_TRUE(restarted.largeDocuments.LargeDocuments);
+    t.ui.answer({Answer::Yes});
+    ASSERT_TRUE(RestoreDefaultSettings(t.editor, fields));
+    EXPECT_TRUE(fields.largeDocuments);
+
+    fields.largeDocuments = false;
+    dialogGives(fields);
+    EXPECT_TRUE(OpenOptions(t.editor));
+    EXPECT_EQ(UserStore().value(QStringLiteral("Editor"), QStringLiteral("LargeDocuments")), QStringLiteral("false"));
+    LoadLargeDocuments(restarted);
+    EXPECT_FALSE(restarted.largeDocuments.LargeDocuments);
 }
 
 TEST_F(Options, CancelStoresNothingAndWritesNoFile)

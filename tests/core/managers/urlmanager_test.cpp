@@ -135,14 +135,14 @@ TEST_F(UrlManager, ImportReadsTheChosenFilesLinks)
     const QString page = t.home.path(QStringLiteral("bookmarks.htm"));
     TestHome::write(page, "<A HREF=\"caf\xC3\xA9.htm\">Caf\xC3\xA9</A>");
     t.ui.answerFile(page);
-    EXPECT_EQ(importLinkFile(t.ui), (UrlEntries{entry(QStringLiteral("café.htm"), QStringLiteral("Café"))}));
+    EXPECT_EQ(importLinkFile(t.ui, PageLimits), (UrlEntries{entry(QStringLiteral("café.htm"), QStringLiteral("Café"))}));
     ASSERT_EQ(t.ui.fileDialogs.size(), 1);
     EXPECT_EQ(t.ui.fileDialogs[0].title, QStringLiteral("Import a Pages URL`s"));
     EXPECT_TRUE(t.ui.messages.isEmpty());
     EXPECT_EQ(t.ui.busyDepth, 0);
 
     t.ui.answerFile(QString());
-    EXPECT_TRUE(importLinkFile(t.ui).isEmpty());
+    EXPECT_TRUE(importLinkFile(t.ui, PageLimits).isEmpty());
 }
 
 TEST_F(UrlManager, ImportRefusesAFileTooLargeOrUnreadable)
@@ -156,7 +156,7 @@ TEST_F(UrlManager, ImportRefusesAFileTooLargeOrUnreadable)
     QDir().mkpath(folder);
     for (const QString& path : {large, fits, missing, folder}) {
         t.ui.answerFile(path);
-        EXPECT_TRUE(importLinkFile(t.ui).isEmpty());
+        EXPECT_TRUE(importLinkFile(t.ui, PageLimits).isEmpty());
     }
     EXPECT_EQ(t.ui.messageTexts(), (QStringList{QStringLiteral("The file is too large to open."),
                                                 QStringLiteral("Can't open file: ") + missing,

@@ -1,4 +1,5 @@
 #include "core/base/program/programstate.h"
+#include "core/documents/largedocumentquestion.h"
 #include "core/documents/undo.h"
 #include "core/transforms/rtfimport.h"
 #include "core/transforms/textimport.h"
@@ -140,7 +141,8 @@ TEST_F(Imports, TheTextFileItemGivesThePaneTheFocus)
     expectInserted(QStringLiteral("<PRE>\r\na\r\n</PRE>"));
 }
 
-// 65000 bytes are taken; three-byte characters keep them within what a pane holds.
+// 65000 bytes are taken; three-byte characters keep them within what a pane holds. One more byte
+// is offered as a large document, and No takes nothing.
 TEST_F(Imports, AFileOf65000BytesIsInsertedAndOneOf65001Refused)
 {
     const QByteArray euros = QByteArray("\xE2\x82\xAC").repeated(21666) + "xx";
@@ -150,9 +152,26 @@ TEST_F(Imports, AFileOf65000BytesIsInsertedAndOneOf65001Refused)
     EXPECT_TRUE(ImportText(t.editor));
     EXPECT_EQ(t.pane().selLength(), 21668);
 
-    t.ui.answerFile(file(QStringLiteral("large.txt"), euros + "x"));
+    const QString large = file(QStringLiteral("large.txt"), euros + "x");
+    t.ui.answerFile(large);
+    t.ui.answer({Answer::No});
     EXPECT_FALSE(ImportText(t.editor));
-    EXPECT_EQ(t.ui.messageTexts(), QStringList{TooLarge});
+    EXPECT_EQ(t.ui.messageTexts(), QStringList{largeDocumentQuestion(fileTooLargeReason(large, 21669, 65001),
+                                                                     LargeDocumentUse::Import)});
+    EXPECT_EQ(t.pane().selLength(), 21668);
+}
+
+// Yes turns large documents on and imports the file whole.
+TEST_F(Imports, ALargeFileIsImportedWholeAfterYes)
+{
+    const QByteArray text = QByteArray("<b>line</b>\n").repeated(20000);
+    t.state.settings.ImportTextUsingPre = false;
+    const QString large = file(QStringLiteral("large.txt"), text);
+    t.ui.answerFile(large);
+    t.ui.answer({Answer::Yes});
+    EXPECT_TRUE(ImportText(t.editor));
+    EXPECT_EQ(t.pane().selText(), QString::fromLatin1(text).replace(u'\n', QStringLiteral("\r\n")));
+    EXPECT_TRUE(t.state.largeDocuments.LargeDocuments);
 }
 
 // Whatever the file holds: a message, or the best the converter makes of it; never a crash, a hang
@@ -163,8 +182,9 @@ TEST_F(Imports, BadRichTextFiles)
     {
         const char* what;
         std::optional<QByteArray> bytes; // nothing: no such file
-        QString message;                 // empty: none
+        QString message;                 // empty: none; the start of the reason of a large document question
         std::optional<QString> inserted; // nothing: the pane is left as it was
+        bool asksLarge = false;          // offered as a large document, and answered No
     };
     const QString path = t.home.path(QStringLiteral("import.rtf"));
     const Case cases[] = {
@@ -177,10 +197,11 @@ TEST_F(Imports, BadRichTextFiles)
         {"10000 nested groups",
          QByteArray(10000, '{') + "\\rtf1\\deflang1 \\b deep\\par " + QByteArray(10000, '}'), QString(),
          QStringLiteral(" <B> deep<BR> \r\n</B>")},
-        {"over the size limit", "{\\rtf1 " + QByteArray(65000, 'x') + "}", TooLarge, std::nullopt},
+        {"over the size limit", "{\\rtf1 " + QByteArray(65000, 'x') + "}", path + QStringLiteral(" has 65008 characters"),
+         std::nullopt, true},
         {"not Rich Text", "Dear Sam,\nSee you at 10.\n", QString(), QStringLiteral("Dear Sam,\r\nSee you at 10.\r\n")},
-        {"more HTML than the pane holds", "\\deflang1 " + QByteArray("\\qc ").repeated(16000), TextSpaceShortage,
-         std::nullopt},
+        {"more HTML than the pane holds", "\\deflang1 " + QByteArray("\\qc ").repeated(16000),
+         QStringLiteral("With ") + path + QStringLiteral(" the page would have "), std::nullopt, true},
         {"no such file", std::nullopt, QStringLiteral("Can't open file: ") + path, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -190,8 +211,17 @@ TEST_F(Imports, BadRichTextFiles)
         if (c.bytes)
             TestHome::write(path, *c.bytes);
         t.ui.answerFile(path);
+        if (c.asksLarge)
+            t.ui.answer({Answer::No});
         EXPECT_EQ(ImportRichText(t.editor), c.inserted.has_value());
-        EXPECT_EQ(t.ui.messageTexts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        if (c.asksLarge) {
+            ASSERT_EQ(t.ui.messages.size(), 1);
+            EXPECT_TRUE(t.ui.messages.first().text.startsWith(c.message)) << t.ui.messages.first().text.toStdString();
+            EXPECT_TRUE(t.ui.messages.first().text.endsWith(QStringLiteral("Import it as a large document? Tools > "
+                                                                           "Options > Editing keeps that setting.")));
+        } else {
+            EXPECT_EQ(t.ui.messageTexts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        }
         if (c.inserted)
             expectInserted(*c.inserted);
         else

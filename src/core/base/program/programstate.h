@@ -4,6 +4,7 @@
 #include "core/base/program/urllist.h"
 #include "core/base/recovery/recoverykeeper.h"
 #include "core/base/state/appsettings.h"
+#include "core/base/state/documentlimits.h"
 #include "core/base/state/documenttable.h"
 #include "core/base/state/framestate.h"
 #include "core/base/state/pagecolours.h"
@@ -73,6 +74,7 @@ struct ExtrasBarState
 struct ProgramState
 {
     AppSettings settings;
+    LargeDocumentsSetting largeDocuments;
     ProgramPaths paths;
     DataFiles dataFiles;
     DocumentTable documents;
@@ -87,5 +89,11 @@ struct ProgramState
     DocumentWizardState documentWizard;
     RecoveryKeeper recovery{documents};
 };
+
+// The limits every check of a file's size or a pane's length asks in the editor.
+inline DocumentLimits LimitsInEffect(const ProgramState& state)
+{
+    return documentLimits(state.largeDocuments.LargeDocuments);
+}
 
 } // namespace qhtml

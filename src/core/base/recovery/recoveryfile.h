@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/files/textcodec.h"
+#include "core/base/state/documentlimits.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,8 +22,9 @@ struct RecoveryRecord
     bool operator==(const RecoveryRecord&) const = default;
 };
 
-// The most text bytes a recovery file may hold; a pane never comes near it.
-constexpr qsizetype RecoveryTextByteLimit = 1024 * 1024;
+// The most text bytes a recovery file may hold: the largest document in UTF-8, at most three
+// bytes a character.
+constexpr qsizetype RecoveryTextByteLimit = 3 * LargeDocumentLimit;
 
 // The file's bytes: a versioned header of "name value" lines, then the text as UTF-8.
 QByteArray recoveryFileBytes(const RecoveryRecord& record);

@@ -70,7 +70,7 @@ TEST(RecoveryFile, RefusesWhatIsNotOneWholeRecoveryFile)
         {"count not a number", Header + fields + "text -1\n"},
         {"count with a sign", Header + fields + "text +1\nx"},
         {"count too large", Header + fields + "text 99999999\n"},
-        {"count over the limit", Header + fields + "text 2000000\n" + QByteArray(2000000, 'x')},
+        {"count over the limit", Header + fields + "text " + QByteArray::number(RecoveryTextByteLimit + 1) + "\n"},
         {"text not UTF-8", file(fields, "caf\xe9")},
         {"blank before the name", Header + " path /a.htm\nencoding utf-8\nline-ends crlf\ntext 0\n"},
     };
