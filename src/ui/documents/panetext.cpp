@@ -7,7 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 #include <array>
@@ -32,11 +32,12 @@ QString controlText(const QString& text)
     return withCrLf(text).replace(LineEnd, QStringLiteral("\n"));
 }
 
-// The characters the stand-ins hold, by control position.
-QHash<int, QChar> stoodForCharacters(const QTextDocument& document)
+// The characters the stand-ins between two control positions hold, by control position.
+QHash<int, QChar> stoodForCharacters(const QTextDocument& document, int from, int to)
 {
     QHash<int, QChar> found;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const QTextBlock last = document.findBlock(to);
+    for (QTextBlock block = document.findBlock(from); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QVariant stoodFor = fragment.charFormat().property(StoodForProperty);
@@ -48,6 +49,8 @@ QHash<int, QChar> stoodForCharacters(const QTextDocument& document)
                     found.insert(fragment.position() + i, QChar(char16_t(stoodFor.toUInt())));
             }
         }
+        if (block == last)
+            break;
     }
     return found;
 }
@@ -55,7 +58,7 @@ QHash<int, QChar> stoodForCharacters(const QTextDocument& document)
 } // namespace
 
 // Taken whole by the control, a text is laid out only as far as it is shown.
-void setPaneText(QTextEdit& control, const QString& text)
+void setPaneText(QPlainTextEdit& control, const QString& text)
 {
     if (std::none_of(text.begin(), text.end(), isBreakCharacter)) {
         control.setPlainText(controlText(text));
@@ -91,10 +94,15 @@ void insertPaneText(QTextCursor& cursor, const QString& text, const QTextCharFor
 
 QString paneTextBetween(const QTextDocument& document, int from, int to)
 {
-    QString raw = document.toRawText().mid(from, to - from);
+    if (to <= from)
+        return QString();
+    QTextCursor cursor(const_cast<QTextDocument*>(&document));
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    QString raw = cursor.selectedText();
     if (!raw.contains(StandIn))
         return raw.replace(QChar::ParagraphSeparator, LineEnd);
-    const QHash<int, QChar> stoodFor = stoodForCharacters(document);
+    const QHash<int, QChar> stoodFor = stoodForCharacters(document, from, to);
     QString text;
     text.reserve(raw.size() + raw.size() / 16);
     for (qsizetype i = 0; i < raw.size(); ++i) {

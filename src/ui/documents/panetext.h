@@ -5,7 +5,7 @@
 class QTextCharFormat;
 class QTextCursor;
 class QTextDocument;
-class QTextEdit;
+class QPlainTextEdit;
 
 namespace qhtml {
 
@@ -15,7 +15,7 @@ namespace qhtml {
 // back every character it was opened with.
 
 // Replaces the control's whole text, in its default format.
-void setPaneText(QTextEdit& control, const QString& text);
+void setPaneText(QPlainTextEdit& control, const QString& text);
 
 // Puts text in place of the cursor's selection, in the given format, as one change.
 void insertPaneText(QTextCursor& cursor, const QString& text, const QTextCharFormat& format);

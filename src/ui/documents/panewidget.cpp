@@ -4,6 +4,9 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextBlock>
+
+#include <algorithm>
 
 namespace qhtml {
 
@@ -31,14 +34,13 @@ QString textOf(const QMimeData* source)
 
 } // namespace
 
-PaneWidget::PaneWidget(QWidget* parent) : QTextEdit(parent)
+PaneWidget::PaneWidget(QWidget* parent) : QPlainTextEdit(parent)
 {
-    setAcceptRichText(false);
+    connect(document(), &QTextDocument::contentsChange, this, &PaneWidget::followChange);
     setUndoRedoEnabled(false);
     setTabChangesFocus(false);
     setFrameShape(QFrame::NoFrame);
-    // Always there, so the text's width never changes as a page grows past one screen: that would
-    // lay the whole page out again.
+    // Always there, so the text's width never changes as a page grows past one screen.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewport()->setMouseTracking(true);
 }
@@ -55,7 +57,7 @@ bool PaneWidget::event(QEvent* event)
             return false;
         }
     }
-    return QTextEdit::event(event);
+    return QPlainTextEdit::event(event);
 }
 
 void PaneWidget::keyPressEvent(QKeyEvent* event)
@@ -73,27 +75,27 @@ void PaneWidget::keyPressEvent(QKeyEvent* event)
     // A line end is always a new line, never the soft line break of Shift+Return.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() != Qt::NoModifier) {
         QKeyEvent plain(event->type(), event->key(), Qt::NoModifier, event->text());
-        QTextEdit::keyPressEvent(&plain);
+        QPlainTextEdit::keyPressEvent(&plain);
         return;
     }
-    QTextEdit::keyPressEvent(event);
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void PaneWidget::focusInEvent(QFocusEvent* event)
 {
-    QTextEdit::focusInEvent(event);
+    QPlainTextEdit::focusInEvent(event);
     Q_EMIT focusGained();
 }
 
 void PaneWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    QTextEdit::mouseMoveEvent(event);
+    QPlainTextEdit::mouseMoveEvent(event);
     Q_EMIT mouseMoved();
 }
 
 void PaneWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    QTextEdit::mouseDoubleClickEvent(event);
+    QPlainTextEdit::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
         Q_EMIT doubleClicked();
 }
@@ -101,6 +103,27 @@ void PaneWidget::mouseDoubleClickEvent(QMouseEvent* event)
 void PaneWidget::contextMenuEvent(QContextMenuEvent* event)
 {
     event->accept();
+}
+
+void PaneWidget::changeFormats(const std::function<void()>& change)
+{
+    m_formatting = true;
+    change();
+    m_formatting = false;
+}
+
+// The control reports a change as control positions: the text before it is as it was, and the
+// pane text's length after it is what the control holds now, so the stretch it replaced follows.
+void PaneWidget::followChange(int position, int, int added)
+{
+    if (m_formatting)
+        return;
+    const QTextDocument& doc = *document();
+    const int end = std::min(position + added, doc.characterCount() - 1);
+    const QString inserted = paneTextBetween(doc, position, end);
+    const qsizetype start = position + doc.findBlock(position).blockNumber();
+    const qsizetype length = doc.characterCount() - 1 + doc.blockCount() - 1;
+    m_text.replace(start, m_text.size() + inserted.size() - length, inserted);
 }
 
 bool PaneWidget::canInsertFromMimeData(const QMimeData* source) const

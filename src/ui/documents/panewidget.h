@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QTextEdit>
+#include <QPlainTextEdit>
+#include <QString>
 
 #include <functional>
 
@@ -9,7 +10,12 @@ namespace qhtml {
 // The text control on screen: plain text only, no undo of its own (the program keeps the
 // history), no context menu of its own. Typed characters are offered to keyFilter first. Pasted,
 // middle-clicked and dropped data goes in as plain text; data without text inserts nothing.
-class PaneWidget : public QTextEdit
+//
+// A QPlainTextEdit, which lays out only the lines it shows, so a page of megabytes opens, scrolls
+// and takes a keystroke as fast as a short one. It keeps the pane's text (CR LF line ends, every
+// character as it went in) beside the control's own, following each change, so that reading the
+// whole text costs nothing.
+class PaneWidget : public QPlainTextEdit
 {
     Q_OBJECT
 
@@ -18,6 +24,11 @@ public:
 
     // Called with each typed character before it goes in; returning false swallows it.
     std::function<bool(QChar)> keyFilter;
+
+    // The pane's text, as the control holds it now.
+    const QString& paneText() const { return m_text; }
+    // Runs a change of the characters' formats alone: the text is not followed meanwhile.
+    void changeFormats(const std::function<void()>& change);
 
 Q_SIGNALS:
     void focusGained();
@@ -34,6 +45,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    void followChange(int position, int removed, int added);
+
+    QString m_text;
+    bool m_formatting = false;
 };
 
 } // namespace qhtml

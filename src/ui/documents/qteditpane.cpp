@@ -10,12 +10,13 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <map>
 
 namespace qhtml {
 
 QtEditPane::QtEditPane(PaneWidget& widget, QTextOption::WrapMode wrapping) : m_widget(widget), m_wrapping(wrapping)
 {
-    m_textChanged = QObject::connect(&m_widget, &QTextEdit::textChanged, [this] {
+    m_textChanged = QObject::connect(&m_widget, &QPlainTextEdit::textChanged, [this] {
         if (m_visible && events())
             events()->paneTextChanged(*this);
     });
@@ -23,8 +24,8 @@ QtEditPane::QtEditPane(PaneWidget& widget, QTextOption::WrapMode wrapping) : m_w
         if (m_visible && events())
             events()->paneSelectionChanged(*this);
     };
-    m_selectionChanged = QObject::connect(&m_widget, &QTextEdit::selectionChanged, selectionChanged);
-    m_cursorMoved = QObject::connect(&m_widget, &QTextEdit::cursorPositionChanged, selectionChanged);
+    m_selectionChanged = QObject::connect(&m_widget, &QPlainTextEdit::selectionChanged, selectionChanged);
+    m_cursorMoved = QObject::connect(&m_widget, &QPlainTextEdit::cursorPositionChanged, selectionChanged);
     setVisible(true);
 }
 
@@ -42,7 +43,7 @@ QTextDocument& QtEditPane::document() const
 
 QString QtEditPane::text() const
 {
-    return paneTextBetween(document(), 0, document().characterCount());
+    return m_widget.paneText();
 }
 
 void QtEditPane::setText(const QString& text)
@@ -52,8 +53,7 @@ void QtEditPane::setText(const QString& text)
 
 int QtEditPane::length() const
 {
-    const QTextDocument& doc = document();
-    return doc.characterCount() - 1 + doc.blockCount() - 1;
+    return int(m_widget.paneText().size());
 }
 
 // A block's text starts at its control position plus one extra position for each line end before it.
@@ -115,7 +115,8 @@ void QtEditPane::setSelLength(int length)
 QString QtEditPane::selText() const
 {
     const QTextCursor cursor = m_widget.textCursor();
-    return paneTextBetween(document(), cursor.selectionStart(), cursor.selectionEnd());
+    const int start = toPane(cursor.selectionStart());
+    return m_widget.paneText().mid(start, toPane(cursor.selectionEnd()) - start);
 }
 
 // Into an empty pane (a new page, an opened file) the text goes in whole: the control then lays
@@ -221,23 +222,28 @@ void QtEditPane::setFontName(const QString& name)
 
 void QtEditPane::paintRuns(const std::vector<ColourRun>& runs)
 {
-    QTextCursor cursor(&document());
-    cursor.beginEditBlock();
-    for (const ColourRun& run : runs) {
-        cursor.setPosition(toDocument(run.start));
-        cursor.setPosition(toDocument(run.start + run.length, true), QTextCursor::KeepAnchor);
-        QTextCharFormat format;
-        format.setForeground(toQColor(run.colour));
-        cursor.mergeCharFormat(format);
-    }
-    cursor.endEditBlock();
+    m_widget.changeFormats([this, &runs] {
+        QTextCursor cursor(&document());
+        cursor.beginEditBlock();
+        std::map<ColourNumber, QTextCharFormat> formats;
+        for (const ColourRun& run : runs) {
+            cursor.setPosition(toDocument(run.start));
+            cursor.setPosition(toDocument(run.start + run.length, true), QTextCursor::KeepAnchor);
+            auto [format, added] = formats.try_emplace(run.colour);
+            if (added)
+                format->second.setForeground(toQColor(run.colour));
+            cursor.mergeCharFormat(format->second);
+        }
+        cursor.endEditBlock();
+    });
 }
 
 void QtEditPane::setVisible(bool visible)
 {
     m_visible = visible;
     if (visible)
-        m_widget.setLineWrapMode(m_wrapping == QTextOption::NoWrap ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+        m_widget.setLineWrapMode(m_wrapping == QTextOption::NoWrap ? QPlainTextEdit::NoWrap
+                                                                   : QPlainTextEdit::WidgetWidth);
 }
 
 void QtEditPane::setFocus()

@@ -311,7 +311,7 @@ TEST(OptionsOnScreen, OkRestylesTheOpenWindowsAndTheSettingsSurviveARestart)
     QApplication::processEvents();
     auto& pane = qobject_cast<frmNotePad*>(window.mdiArea().activeSubWindow()->widget())->paneWidget();
     EXPECT_EQ(pane.font().family(), desktopFixedFamily());
-    EXPECT_EQ(pane.lineWrapMode(), QTextEdit::WidgetWidth);
+    EXPECT_EQ(pane.lineWrapMode(), QPlainTextEdit::WidgetWidth);
     state.documents.slot(state.documents.activeIndex).changed = false;
 
     whileModals([&] { ProgramCommands().run(window.editor(), CommandKey::Options); },
@@ -324,8 +324,8 @@ TEST(OptionsOnScreen, OkRestylesTheOpenWindowsAndTheSettingsSurviveARestart)
                     button(options, QStringLiteral("&OK")).click();
                 }});
 
-    EXPECT_EQ(pane.lineWrapMode(), QTextEdit::NoWrap);
-    EXPECT_EQ(pane.textColor(), QColor(0xC0, 0, 0));
+    EXPECT_EQ(pane.lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(pane.currentCharFormat().foreground().color(), QColor(0xC0, 0, 0));
     EXPECT_FALSE(state.documents.slot(state.documents.activeIndex).changed);
     ProgramState restarted;
     restarted.paths = state.paths;
