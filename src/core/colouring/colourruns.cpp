@@ -140,4 +140,15 @@ std::vector<ColourRun> colourRuns(const QString& text, int rangeStart, int range
     return painter.runs(scheme);
 }
 
+std::vector<ColourRun> paintedRuns(const QString& text, int rangeStart, int rangeEnd, const ColourScheme& scheme)
+{
+    std::vector<ColourRun> runs = colourRuns(text, rangeStart, rangeEnd, scheme);
+    if (runs.empty())
+        return runs;
+    const ColourRun whole{runs.front().start, runs.back().start + runs.back().length - runs.front().start, scheme.normal};
+    std::erase_if(runs, [&scheme](const ColourRun& run) { return run.colour == scheme.normal; });
+    runs.insert(runs.begin(), whole);
+    return runs;
+}
+
 } // namespace qhtml

@@ -30,4 +30,8 @@ struct ColourScheme
 // range is painted through its ">" even beyond the range.
 std::vector<ColourRun> colourRuns(const QString& text, int rangeStart, int rangeEnd, const ColourScheme& scheme);
 
+// The same colours as runs to paint in order: the whole range normal first, then only the runs of
+// another colour, so that a long page is painted with half as many runs.
+std::vector<ColourRun> paintedRuns(const QString& text, int rangeStart, int rangeEnd, const ColourScheme& scheme);
+
 } // namespace qhtml

@@ -38,7 +38,7 @@ void ColourHtml(Editor& editor, int start)
     const bool selectionOnly = selLength >= SmallestColouredSelection;
     const int rangeStart = selectionOnly ? selStart : start - 1;
     const int rangeEnd = selectionOnly ? selStart + selLength : pane->length();
-    pane->paintRuns(colourRuns(pane->text(), rangeStart, rangeEnd, ColourScheme::from(editor.state.settings)));
+    pane->paintRuns(paintedRuns(pane->text(), rangeStart, rangeEnd, ColourScheme::from(editor.state.settings)));
     FocusVisiblePane(editor);
     pane->setSelStart(selStart);
     pane->setSelLength(selectionOnly ? 0 : selLength);

@@ -160,6 +160,7 @@ bool DocumentController::requestClose()
     if (!SavePrompt(m_editor, m_window))
         return false;
     UnloadDocumentWindow(m_editor, m_window);
+    m_accepted = PaneSnapshot();
     return true;
 }
 

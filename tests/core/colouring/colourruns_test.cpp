@@ -1,4 +1,5 @@
 #include "colourletters.h"
+#include "core/colouring/colourruns.h"
 #include "core/colouring/colourview.h"
 #include "core/base/commands/markers.h"
 #include "testeditor.h"
@@ -89,6 +90,16 @@ TEST(ColourView, TheRunsCoverTheRangeInOrderAndJoinNeighbours)
               (std::vector<ColourRun>{{0, 2, 4}, {2, 3, 1}, {5, 2, 4}}));
     // A tag opened inside a selection is painted through its ">" beyond it.
     EXPECT_EQ(colourRuns(QStringLiteral("x<abc>y"), 0, 3, scheme), (std::vector<ColourRun>{{0, 1, 4}, {1, 5, 1}}));
+}
+
+// Painted in order, the whole range normal and then the other runs give the same colours.
+TEST(ColourView, ThePaintedRunsAreTheWholeRangeNormalThenTheOthers)
+{
+    const ColourScheme scheme{1, 2, 3, 4, 5};
+    EXPECT_EQ(paintedRuns(QStringLiteral("ab<i>cd \"q\" <!x>"), 0, 16, scheme),
+              (std::vector<ColourRun>{{0, 16, 4}, {2, 3, 1}, {8, 3, 2}, {12, 4, 5}}));
+    EXPECT_EQ(paintedRuns(QStringLiteral("x<abc>y"), 0, 3, scheme), (std::vector<ColourRun>{{0, 6, 4}, {1, 5, 1}}));
+    EXPECT_TRUE(paintedRuns(QString(), 0, 0, scheme).empty());
 }
 
 } // namespace

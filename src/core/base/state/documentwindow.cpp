@@ -36,6 +36,9 @@ void DocumentWindow::close()
     m_view->Text1().setEvents(nullptr);
     m_view->text2().setEvents(nullptr);
     m_view.reset();
+    // The slot stays for the rest of the run; what it remembered of the text goes.
+    m_undo.clear();
+    m_redo = PaneSnapshot();
 }
 
 void DocumentWindow::setUndoItemEnabled(bool enabled)
