@@ -55,6 +55,7 @@ ReplacedText replaceOccurrences(const QString& text, const QString& findText, co
     }
     const int last = found.back();
     std::sort(found.begin(), found.end());
+    result.occurrences = found;
     result.text.reserve(text.size() + qsizetype(found.size()) * (replaceText.size() - findLength));
     int copied = 0;
     for (int at : found) {
@@ -107,7 +108,12 @@ void ReplaceIn(Editor& editor, const QString& findText, const QString& replaceTe
         return;
     }
     TakeSnapshot(editor);
-    pane->setText(replaced.text);
+    std::vector<TextChange> changes;
+    changes.reserve(replaced.occurrences.size());
+    const QString replacement = withCrLf(replaceText);
+    for (const int at : replaced.occurrences)
+        changes.push_back({at, int(findText.size()), replacement});
+    pane->replaceStretches(changes);
     pane->setSelStart(replaced.caret);
     search.FirstFind = false;
     search.LastFindPos = pane->selStart();

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace qhtml {
 
 struct Editor;
@@ -31,6 +33,7 @@ struct ReplacedText
     QString text;
     int count = 0;
     int caret = 0;
+    std::vector<int> occurrences; // where each replaced occurrence began in the text before, in order
 };
 
 // Replaces occurrence after occurrence as a search from start finds them. Each next search goes on

@@ -60,7 +60,7 @@ int QtEditPane::length() const
 int QtEditPane::toDocument(int position, bool selectionEnd) const
 {
     const QTextDocument& doc = document();
-    position = std::clamp(position, 0, length());
+    position = std::clamp(position, 0, doc.characterCount() - 1 + doc.blockCount() - 1);
     int low = 0;
     int high = doc.blockCount() - 1;
     while (low < high) {
@@ -141,6 +141,27 @@ void QtEditPane::removeText(int start, int length)
     cursor.setPosition(toDocument(start + std::max(length, 0), true), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     m_widget.setTextCursor(cursor);
+}
+
+// From the last stretch to the first, so that the positions of those still to come stay as they
+// were; the control reports the whole as one change.
+void QtEditPane::replaceStretches(const std::vector<TextChange>& changes)
+{
+    if (changes.empty())
+        return;
+    int fromEnd = 0;
+    QTextCursor cursor(&document());
+    cursor.beginEditBlock();
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+        cursor.setPosition(toDocument(change->start));
+        cursor.setPosition(toDocument(change->start + change->length, true), QTextCursor::KeepAnchor);
+        insertPaneText(cursor, change->text, cursor.charFormat());
+        if (change == changes.rbegin())
+            fromEnd = toPane(document().characterCount() - 1) - toPane(cursor.position());
+    }
+    cursor.endEditBlock();
+    // What follows the last stretch keeps its distance from the end.
+    setSelStart(length() - fromEnd);
 }
 
 void QtEditPane::mergeFormat(const QTextCharFormat& format)

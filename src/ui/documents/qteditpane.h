@@ -40,6 +40,7 @@ public:
     QString selText() const override;
     void setSelText(const QString& text) override;
     void removeText(int start, int length) override;
+    void replaceStretches(const std::vector<TextChange>& changes) override;
 
     void setSelColor(ColourNumber colour) override;
     ColourNumber colourAt(int position) const override;

@@ -107,6 +107,23 @@ TYPED_TEST(EditPaneContract, RemovingTextTakesALineEndWholeAndLeavesTheCaretWher
     EXPECT_EQ(this->pane.selStart(), 2);
 }
 
+TYPED_TEST(EditPaneContract, ReplacingStretchesIsOneChangeThatKeepsTheColoursAround)
+{
+    constexpr ColourNumber Blue = 0xFF0000;
+    this->pane.setText(QStringLiteral("a walk\r\nwalk, walk on"));
+    this->pane.setSelStart(0);
+    this->pane.setSelLength(1);
+    this->pane.setSelColor(Blue);
+    this->pane.replaceStretches({{2, 4, QStringLiteral("hike")}, {8, 4, QStringLiteral("run\r\n")}, {14, 4, QString()}});
+    EXPECT_EQ(this->pane.text(), QStringLiteral("a hike\r\nrun\r\n,  on"));
+    EXPECT_EQ(this->pane.selStart(), 15);
+    EXPECT_EQ(this->pane.selLength(), 0);
+    EXPECT_EQ(this->pane.colourAt(0), Blue);
+    EXPECT_EQ(this->pane.colourAt(15), 0u);
+    this->pane.replaceStretches({});
+    EXPECT_EQ(this->pane.text(), QStringLiteral("a hike\r\nrun\r\n,  on"));
+}
+
 TYPED_TEST(EditPaneContract, ALineEndIsNeverSplit)
 {
     this->pane.setText(TwoLines);

@@ -20,6 +20,14 @@ struct ColourRun
     bool operator==(const ColourRun&) const = default;
 };
 
+// A stretch of a pane's text and the text that takes its place.
+struct TextChange
+{
+    int start = 0;
+    int length = 0;
+    QString text;
+};
+
 // What a pane reports to the document window it belongs to.
 class PaneEvents
 {
@@ -58,6 +66,10 @@ public:
     // Removes a stretch of the text without selecting it (a window empties a selection of just one
     // line end), a line end whole, and leaves the caret where the stretch began.
     virtual void removeText(int start, int length) = 0;
+    // Puts each change's text in place of its stretch, as one change of the text: the stretches
+    // are positions of the text before, in order and apart. The caret goes after the last text put
+    // in; the characters outside the stretches keep their colours.
+    virtual void replaceStretches(const std::vector<TextChange>& changes) = 0;
 
     // Colours the selection, or with nothing selected, what is typed or written next.
     virtual void setSelColor(ColourNumber colour) = 0;
