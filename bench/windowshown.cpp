@@ -1,6 +1,6 @@
 // Times how long a program takes to show a page: from its start until its first top-level window
-// is mapped under the window manager and its lower part holds text (dark pixels) that stays as it
-// is for a while. A small X11 tool of our own, so that the editor and its peers are timed alike.
+// is mapped under the window manager and its lower part holds text (some dark pixels on a light
+// ground, not a window still black) that stays as it is for a while. A small X11 tool of our own, so that the editor and its peers are timed alike.
 //
 //     windowshown [--settle MS] [--rss] -- PROGRAM [ARGUMENT]...
 //
@@ -171,7 +171,9 @@ int main(int argc, char* argv[])
     while (shown && millisecondsSince(start) < 60000) {
         const Look now = look(display, shown);
         const double at = millisecondsSince(start);
-        if (now.darkShare > 0.01 && now.hash == last.hash) {
+        // Text on a page: some dark pixels, but not a window not yet painted (all black).
+        const bool text = now.darkShare > 0.01 && now.darkShare < 0.5;
+        if (text && now.hash == last.hash) {
             if (at - stableSince >= settle) {
                 page = stableSince;
                 break;
