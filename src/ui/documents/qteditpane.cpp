@@ -1,5 +1,6 @@
 #include "ui/documents/qteditpane.h"
 
+#include "ui/base/widgets/busywork.h"
 #include "ui/base/widgets/editorfont.h"
 #include "ui/base/widgets/qtcolours.h"
 #include "ui/documents/panetext.h"
@@ -13,6 +14,65 @@
 #include <map>
 
 namespace qhtml {
+
+namespace {
+
+const QString ColouringProgress = QStringLiteral("Colouring the page:");
+const QString ReplacingProgress = QStringLiteral("Replacing:");
+// How many runs or replacements go in between two looks at the clock.
+constexpr std::size_t StepsBetweenLooks = 1024;
+
+// Maps pane positions to control positions for a walk whose positions mostly grow (the runs of a
+// colour view, the stretches of Replace All): it moves from block to block instead of searching
+// for each position, and searches only when a position lies behind it.
+class PositionWalker
+{
+public:
+    explicit PositionWalker(const QTextDocument& document) : m_document(document), m_block(document.begin()) {}
+
+    int toDocument(int position, bool selectionEnd)
+    {
+        if (position < paneStart(m_block, m_number))
+            seek(position);
+        for (QTextBlock next = m_block.next(); next.isValid() && paneStart(next, m_number + 1) <= position;
+             next = m_block.next()) {
+            m_block = next;
+            ++m_number;
+        }
+        const int offset = position - paneStart(m_block, m_number);
+        const int textLength = m_block.length() - 1;
+        if (offset <= textLength)
+            return m_block.position() + offset;
+        // On the line feed of a line end: a caret stands before it, a selection takes it whole.
+        return m_block.position() + textLength + (selectionEnd ? 1 : 0);
+    }
+
+    // The last block that starts at or before the position.
+    void seek(int position)
+    {
+        int low = 0;
+        int high = m_document.blockCount() - 1;
+        while (low < high) {
+            const int middle = (low + high + 1) / 2;
+            if (paneStart(m_document.findBlockByNumber(middle), middle) <= position)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        m_block = m_document.findBlockByNumber(low);
+        m_number = low;
+    }
+
+private:
+    // A block's text starts at its control position plus one position for each line end before it.
+    static int paneStart(const QTextBlock& block, int number) { return block.position() + number; }
+
+    const QTextDocument& m_document;
+    QTextBlock m_block;
+    int m_number = 0;
+};
+
+} // namespace
 
 QtEditPane::QtEditPane(PaneWidget& widget, QTextOption::WrapMode wrapping) : m_widget(widget), m_wrapping(wrapping)
 {
@@ -61,22 +121,9 @@ int QtEditPane::toDocument(int position, bool selectionEnd) const
 {
     const QTextDocument& doc = document();
     position = std::clamp(position, 0, doc.characterCount() - 1 + doc.blockCount() - 1);
-    int low = 0;
-    int high = doc.blockCount() - 1;
-    while (low < high) {
-        const int middle = (low + high + 1) / 2;
-        if (doc.findBlockByNumber(middle).position() + middle <= position)
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    const QTextBlock block = doc.findBlockByNumber(low);
-    const int offset = position - (block.position() + low);
-    const int textLength = block.length() - 1;
-    if (offset <= textLength)
-        return block.position() + offset;
-    // On the line feed of a line end: a caret stands before it, a selection takes it whole.
-    return block.position() + textLength + (selectionEnd ? 1 : 0);
+    PositionWalker walker(doc);
+    walker.seek(position);
+    return walker.toDocument(position, selectionEnd);
 }
 
 int QtEditPane::toPane(int documentPosition) const
@@ -149,17 +196,20 @@ void QtEditPane::replaceStretches(const std::vector<TextChange>& changes)
 {
     if (changes.empty())
         return;
+    BusyWork work(ReplacingProgress);
     int fromEnd = 0;
-    QTextCursor cursor(&document());
-    cursor.beginEditBlock();
-    for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
-        cursor.setPosition(toDocument(change->start));
-        cursor.setPosition(toDocument(change->start + change->length, true), QTextCursor::KeepAnchor);
-        insertPaneText(cursor, change->text, cursor.charFormat());
-        if (change == changes.rbegin())
-            fromEnd = toPane(document().characterCount() - 1) - toPane(cursor.position());
+    for (auto change = changes.rbegin(); change != changes.rend(); work.step(change - changes.rbegin(), qint64(changes.size()))) {
+        QTextCursor cursor(&document());
+        cursor.beginEditBlock();
+        do {
+            cursor.setPosition(toDocument(change->start));
+            cursor.setPosition(toDocument(change->start + change->length, true), QTextCursor::KeepAnchor);
+            insertPaneText(cursor, change->text, cursor.charFormat());
+            if (change == changes.rbegin())
+                fromEnd = toPane(document().characterCount() - 1) - toPane(cursor.position());
+        } while (++change != changes.rend() && ((change - changes.rbegin()) % StepsBetweenLooks != 0 || !work.due()));
+        cursor.endEditBlock();
     }
-    cursor.endEditBlock();
     // What follows the last stretch keeps its distance from the end.
     setSelStart(length() - fromEnd);
 }
@@ -241,22 +291,31 @@ void QtEditPane::setFontName(const QString& name)
     });
 }
 
+// In stretches of runs between which the windows may repaint (a long page has hundreds of
+// thousands of runs).
 void QtEditPane::paintRuns(const std::vector<ColourRun>& runs)
 {
-    m_widget.changeFormats([this, &runs] {
-        QTextCursor cursor(&document());
-        cursor.beginEditBlock();
-        std::map<ColourNumber, QTextCharFormat> formats;
-        for (const ColourRun& run : runs) {
-            cursor.setPosition(toDocument(run.start));
-            cursor.setPosition(toDocument(run.start + run.length, true), QTextCursor::KeepAnchor);
-            auto [format, added] = formats.try_emplace(run.colour);
-            if (added)
-                format->second.setForeground(toQColor(run.colour));
-            cursor.mergeCharFormat(format->second);
-        }
-        cursor.endEditBlock();
-    });
+    BusyWork work(ColouringProgress);
+    std::map<ColourNumber, QTextCharFormat> formats;
+    for (std::size_t next = 0; next < runs.size(); work.step(qint64(next), qint64(runs.size()))) {
+        m_widget.changeFormats([&] {
+            PositionWalker starts(document());
+            PositionWalker ends(document());
+            QTextCursor cursor(&document());
+            cursor.beginEditBlock();
+            do {
+                const ColourRun& run = runs[next];
+                cursor.setPosition(starts.toDocument(std::clamp(run.start, 0, length()), false));
+                cursor.setPosition(ends.toDocument(std::clamp(run.start + run.length, 0, length()), true),
+                                   QTextCursor::KeepAnchor);
+                auto [format, added] = formats.try_emplace(run.colour);
+                if (added)
+                    format->second.setForeground(toQColor(run.colour));
+                cursor.mergeCharFormat(format->second);
+            } while (++next < runs.size() && (next % StepsBetweenLooks != 0 || !work.due()));
+            cursor.endEditBlock();
+        });
+    }
 }
 
 void QtEditPane::setVisible(bool visible)
