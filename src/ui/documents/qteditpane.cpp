@@ -1,5 +1,7 @@
 #include "ui/documents/qteditpane.h"
 
+#include "core/base/text/lineends.h"
+#include "core/base/text/sharedends.h"
 #include "ui/base/widgets/busywork.h"
 #include "ui/base/widgets/editorfont.h"
 #include "ui/base/widgets/qtcolours.h"
@@ -17,6 +19,8 @@ namespace qhtml {
 
 namespace {
 
+// A text this long is changed where it differs rather than laid in whole.
+constexpr qsizetype LongText = 1 << 16;
 const QString ColouringProgress = QStringLiteral("Colouring the page:");
 const QString ReplacingProgress = QStringLiteral("Replacing:");
 // How many runs or replacements go in between two looks at the clock.
@@ -106,9 +110,39 @@ QString QtEditPane::text() const
     return m_widget.paneText();
 }
 
+// A long page whose new text differs from the old in one stretch (an undo, a refused change put
+// back) changes only that stretch, and then is plain as a new text is, instead of being laid in
+// whole again.
 void QtEditPane::setText(const QString& text)
 {
-    setPaneText(m_widget, text);
+    const QString& current = m_widget.paneText();
+    if (current.size() < LongText) {
+        setPaneText(m_widget, text);
+        return;
+    }
+    const QString normal = withCrLf(text);
+    const SharedEnds shared = sharedEnds(current, normal);
+    const qsizetype changed = current.size() - shared.start - shared.end;
+    // The same text again is still a change of the text, as it is for a short one.
+    if (changed == 0 && normal.size() == current.size()) {
+        setPaneText(m_widget, normal);
+        return;
+    }
+    if (changed > current.size() / 2) {
+        setPaneText(m_widget, normal);
+        return;
+    }
+    QTextCursor cursor(&document());
+    cursor.beginEditBlock();
+    cursor.setPosition(toDocument(int(shared.start)));
+    cursor.setPosition(toDocument(int(shared.start + changed), true), QTextCursor::KeepAnchor);
+    insertPaneText(cursor, normal.mid(shared.start, normal.size() - shared.start - shared.end), QTextCharFormat());
+    cursor.endEditBlock();
+    m_widget.changeFormats([&cursor] {
+        cursor.select(QTextCursor::Document);
+        cursor.setCharFormat(QTextCharFormat());
+    });
+    m_widget.moveCursor(QTextCursor::Start);
 }
 
 int QtEditPane::length() const

@@ -124,6 +124,24 @@ TYPED_TEST(EditPaneContract, ReplacingStretchesIsOneChangeThatKeepsTheColoursAro
     EXPECT_EQ(this->pane.text(), QStringLiteral("a hike\r\nrun\r\n,  on"));
 }
 
+// A long text changed in one stretch (as an undo changes it) is the new text, all of it plain.
+TYPED_TEST(EditPaneContract, ALongTextSetAgainIsTheNewTextAndPlain)
+{
+    constexpr ColourNumber Red = 0xFF;
+    const QString lines = QStringLiteral("<p>line</p>\r\n").repeated(10000);
+    this->pane.setText(lines + lines);
+    this->pane.paintRuns({{0, 20, Red}, {int(lines.size()) + 3, 20, Red}});
+    this->pane.setSelStart(500);
+    for (const QString& next : {lines + QStringLiteral("\r\n<b>") + lines, lines + u'\n' + lines,
+                                lines.left(100) + lines, lines + lines}) {
+        this->pane.setText(next);
+        EXPECT_EQ(this->pane.text(), QString(next).replace(QStringLiteral("\r\n\n"), QStringLiteral("\r\n\r\n")));
+        EXPECT_EQ(this->pane.selStart(), 0);
+        EXPECT_EQ(this->pane.colourAt(2), 0u);
+        EXPECT_EQ(this->pane.colourAt(int(lines.size()) + 5), 0u);
+    }
+}
+
 TYPED_TEST(EditPaneContract, ALineEndIsNeverSplit)
 {
     this->pane.setText(TwoLines);

@@ -1,25 +1,8 @@
 #include "core/base/state/undostack.h"
 
-#include <algorithm>
+#include "core/base/text/sharedends.h"
 
 namespace qhtml {
-
-namespace {
-
-// The characters two texts share at their start, and then at their end without overlapping it.
-std::pair<qsizetype, qsizetype> sharedEnds(const QString& older, const QString& newer)
-{
-    const qsizetype most = std::min(older.size(), newer.size());
-    const QChar* a = older.constData();
-    const QChar* b = newer.constData();
-    const qsizetype start = std::mismatch(a, a + most, b).first - a;
-    const auto reversedA = std::make_reverse_iterator(a + older.size());
-    const auto reversedB = std::make_reverse_iterator(b + newer.size());
-    const qsizetype end = std::mismatch(reversedA, reversedA + (most - start), reversedB).first - reversedA;
-    return {start, end};
-}
-
-} // namespace
 
 void UndoStack::push(PaneSnapshot snapshot)
 {
