@@ -1,8 +1,8 @@
 // Large documents in the main window (offscreen), on real pages of about 1 MB and 8 MB from
 // Debian's documentation (bench/large-corpus builds them in /work/corpus/large, or
 // QHTML_LARGE_CORPUS names the folder): opening a page until it is painted, a keystroke until the
-// pane is painted again, the colour view, Find Next, and Replace All of every "string" (10,000 or
-// so on the 8 MB page). Each reports the resident memory the program grew by, against the page.
+// pane is painted again, undo of that keystroke, the colour view, Find Next, and Replace All of every
+// "string" (11,046 on the 8 MB page). Each reports the resident memory the program grew by, against the page.
 #include "core/app/appcommands.h"
 #include "core/app/startup.h"
 #include "core/base/commands/activepane.h"
@@ -156,6 +156,25 @@ void KeystrokeToRepaint(benchmark::State& state)
     reportMemory(state, before, page);
 }
 BENCHMARK(KeystrokeToRepaint)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Undo of a letter typed in the middle of the page, until the pane is painted again.
+void UndoAKeystroke(benchmark::State& state)
+{
+    Program program;
+    program.open(int(state.range(0)));
+    PaneWidget& widget = program.paneWidget();
+    for (auto _ : state) {
+        state.PauseTiming();
+        program.pane().setSelStart(program.pane().length() / 2);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(&widget, &press);
+        program.paint();
+        state.ResumeTiming();
+        ProgramCommands().run(program.editor(), CommandKey::Undo);
+        program.paint();
+    }
+}
+BENCHMARK(UndoAKeystroke)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void ColourView(benchmark::State& state)
 {

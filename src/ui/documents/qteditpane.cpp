@@ -13,6 +13,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace qhtml {
@@ -27,28 +28,32 @@ const QString ReplacingProgress = QStringLiteral("Replacing:");
 constexpr std::size_t StepsBetweenLooks = 1024;
 
 // Maps pane positions to control positions for a walk whose positions mostly grow (the runs of a
-// colour view, the stretches of Replace All): it moves from block to block instead of searching
-// for each position, and searches only when a position lies behind it.
+// colour view): it moves from block to block instead of searching for each position, and searches
+// only when a position lies behind it or far ahead.
 class PositionWalker
 {
 public:
-    explicit PositionWalker(const QTextDocument& document) : m_document(document), m_block(document.begin()) {}
+    explicit PositionWalker(const QTextDocument& document) : m_document(document) { moveTo(document.begin(), 0); }
 
     int toDocument(int position, bool selectionEnd)
     {
-        if (position < paneStart(m_block, m_number))
+        if (position < m_start)
             seek(position);
-        for (QTextBlock next = m_block.next(); next.isValid() && paneStart(next, m_number + 1) <= position;
-             next = m_block.next()) {
-            m_block = next;
-            ++m_number;
+        // A few blocks ahead it steps; further on it searches.
+        for (int steps = 0; position >= m_nextStart; ++steps) {
+            if (steps == StepsBeforeSearching) {
+                seek(position);
+                break;
+            }
+            moveTo(m_block.next(), m_number + 1);
         }
-        const int offset = position - paneStart(m_block, m_number);
+        const int offset = position - m_start;
         const int textLength = m_block.length() - 1;
+        const int blockPosition = m_start - m_number;
         if (offset <= textLength)
-            return m_block.position() + offset;
+            return blockPosition + offset;
         // On the line feed of a line end: a caret stands before it, a selection takes it whole.
-        return m_block.position() + textLength + (selectionEnd ? 1 : 0);
+        return blockPosition + textLength + (selectionEnd ? 1 : 0);
     }
 
     // The last block that starts at or before the position.
@@ -63,17 +68,29 @@ public:
             else
                 high = middle - 1;
         }
-        m_block = m_document.findBlockByNumber(low);
-        m_number = low;
+        moveTo(m_document.findBlockByNumber(low), low);
     }
 
 private:
+    static constexpr int StepsBeforeSearching = 8;
+
     // A block's text starts at its control position plus one position for each line end before it.
     static int paneStart(const QTextBlock& block, int number) { return block.position() + number; }
+
+    void moveTo(const QTextBlock& block, int number)
+    {
+        m_block = block;
+        m_number = number;
+        m_start = paneStart(block, number);
+        const QTextBlock next = block.next();
+        m_nextStart = next.isValid() ? paneStart(next, number + 1) : std::numeric_limits<int>::max();
+    }
 
     const QTextDocument& m_document;
     QTextBlock m_block;
     int m_number = 0;
+    int m_start = 0;     // where the block starts in the pane
+    int m_nextStart = 0; // and where the next one does
 };
 
 } // namespace
