@@ -12,6 +12,7 @@
 #include "core/base/state/filepanes.h"
 #include "core/base/text/lineends.h"
 #include "core/base/text/pathtext.h"
+#include "core/documents/diskchanges.h"
 #include "core/documents/documentwindows.h"
 #include "core/documents/filetypes.h"
 #include "core/documents/opendocument.h"
@@ -65,6 +66,22 @@ bool mayReplace(Editor& editor, const DocumentWindow& window, const QString& nam
         == Answer::Yes;
 }
 
+// Writes the page and, when asked, its backup copy, which takes the page's own mode. The backup of
+// a page already on the disk goes first: a page written in place then has its new text whole
+// beside it before a byte of its own changes.
+QString writePage(const QString& name, const QByteArray& bytes, bool backup)
+{
+    if (!backup)
+        return WriteWholeFile(name, bytes);
+    const QString backupName = name + BackupSuffix;
+    if (const std::optional<QFileDevice::Permissions> mode = fileMode(name)) {
+        const QString error = WriteWholeFile(backupName, bytes, mode);
+        return error.isEmpty() ? WriteWholeFile(name, bytes) : error;
+    }
+    const QString error = WriteWholeFile(name, bytes);
+    return error.isEmpty() ? WriteWholeFile(backupName, bytes, fileMode(name)) : error;
+}
+
 } // namespace
 
 QString ReplaceFileQuestion(const QString& name)
@@ -99,19 +116,19 @@ bool WriteFile(Editor& editor, const QString& requested, bool chosenInDialog)
     }
     if (name != asked && !mayReplace(editor, *window, name))
         return false;
+    if (name == window->caption() && !MayWriteOverDiskChanges(editor, *window))
+        return false;
     QString error;
     {
         BusyCursor busy(editor.ui);
-        const QByteArray bytes = pageFileBytes(text, window->encoding, window->lineEnds);
-        error = WriteWholeFile(name, bytes);
-        if (error.isEmpty() && state.settings.SaveBackup)
-            error = WriteWholeFile(name + BackupSuffix, bytes);
+        error = writePage(name, pageFileBytes(text, window->encoding, window->lineEnds), state.settings.SaveBackup);
     }
     if (!error.isEmpty()) {
         editor.ui.message(error, MessageIcon::Exclamation);
         return false;
     }
     window->setCaption(name);
+    NoteDiskFile(editor, *window);
     state.documents.slot(window->slot()).changed = false;
     state.recovery.documentClean(window->slot());
     state.frame.setFileNamePanel(fileNamePart(name));

@@ -9,6 +9,7 @@
 #include "core/base/commands/framecommands.h"
 #include "core/base/ports/ui.h"
 #include "core/base/program/programstate.h"
+#include "core/documents/diskchanges.h"
 #include "core/documents/documentwindows.h"
 #include "core/documents/filebuttons.h"
 #include "core/managers/filepanecommands.h"
@@ -79,6 +80,11 @@ frmMDI::frmMDI(ProgramState& state, Ui& ui, QWidget* parent)
     bindFrameState();
     placeBars();
     qApp->installEventFilter(this);
+    // A file changed while its window has the focus is reported at once.
+    connect(&state.fileWatch, &FileWatch::fileChanged, this, [this] {
+        if (isActiveWindow())
+            checkDiskChangesSoon();
+    });
 }
 
 // The document windows go with the main window; their going must not reach the program any more.
@@ -222,10 +228,22 @@ std::unique_ptr<DocumentView> frmMDI::createDocumentView(int slot)
     return std::make_unique<NotePadView>(subWindow, notePad);
 }
 
+// Once the events of the moment are done, and never under a modal dialog or an open menu: the
+// command that showed it is still at work. Closing the dialog gives the main window the focus
+// back, which asks again.
+void frmMDI::checkDiskChangesSoon()
+{
+    QMetaObject::invokeMethod(this, [this] {
+        if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget())
+            CheckDiskChanges(m_editor);
+    }, Qt::QueuedConnection);
+}
+
 void frmMDI::subWindowActivated(QMdiSubWindow* subWindow)
 {
     if (const int slot = slotOf(subWindow)) {
         WindowActivated(m_editor, slot);
+        checkDiskChangesSoon();
         if (DocumentWindow* window = m_editor.state.documents.window(slot))
             connect(window, &DocumentWindow::menuStateChanged, this, &frmMDI::updateMenus, Qt::UniqueConnection);
     }
@@ -365,6 +383,9 @@ void frmMDI::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange)
         MainWindowMinimised(m_editor, isMinimized());
+    // Coming back from another program: it may have changed the active window's file.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        checkDiskChangesSoon();
     QMainWindow::changeEvent(event);
 }
 

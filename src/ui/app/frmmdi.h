@@ -79,6 +79,8 @@ private:
     void placeFilePanes();
     void showTabs();
     void subWindowActivated(QMdiSubWindow* subWindow);
+    // Looks whether the active window's file changed on the disk (CheckDiskChanges).
+    void checkDiskChangesSoon();
     void updateMenus();
     void openPalette(const Palette& palette, QWidget* button);
 

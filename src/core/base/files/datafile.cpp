@@ -1,6 +1,7 @@
 #include "core/base/files/datafile.h"
 
 #include "core/base/files/datalines.h"
+#include "core/base/files/regularfile.h"
 #include "core/base/files/textcodec.h"
 #include "core/base/files/wholefile.h"
 #include "core/base/text/lineends.h"
@@ -31,7 +32,7 @@ QStringList asWritten(QStringList lines)
 std::optional<QStringList> readDataLines(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (openRegularFile(file) != ReadRefusal::None)
         return std::nullopt;
     return dataFileLines(file.read(DataFileReadLimit + 1));
 }
@@ -54,7 +55,7 @@ bool writeDataLines(const QString& path, const QStringList& lines)
     const QByteArray bytes = dataFileBytes(lines);
     // A file that already holds exactly these bytes is left alone: nothing to sync to the disk.
     QFile existing(path);
-    if (existing.size() == bytes.size() && existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
+    if (existing.size() == bytes.size() && openRegularFile(existing) == ReadRefusal::None && existing.readAll() == bytes)
         return true;
     return WriteWholeFile(path, bytes).isEmpty();
 }
