@@ -3,7 +3,6 @@
 #include "core/base/commands/activepane.h"
 #include "core/base/commands/framecommands.h"
 #include "core/base/files/textcodec.h"
-#include "core/base/files/wholefile.h"
 #include "core/base/ports/editor.h"
 #include "core/base/ports/editpane.h"
 #include "core/base/ports/ui.h"
@@ -17,6 +16,7 @@
 #include "core/documents/filetypes.h"
 #include "core/documents/opendocument.h"
 #include "core/documents/pagefile.h"
+#include "core/documents/pagewrite.h"
 
 #include <QFileInfo>
 
@@ -26,7 +26,6 @@ namespace {
 
 const QString UntitledMark = QStringLiteral("Untitled");
 const QString DefaultTitleMarker = QStringLiteral("<TITLE>_WWW_PAGE_TITLE_</TITLE>");
-const QString BackupSuffix = QStringLiteral(".bak");
 
 QString defaultTitleWarning(const QString& name)
 {
@@ -66,22 +65,6 @@ bool mayReplace(Editor& editor, const DocumentWindow& window, const QString& nam
         == Answer::Yes;
 }
 
-// Writes the page and, when asked, its backup copy, which takes the page's own mode. The backup of
-// a page already on the disk goes first: a page written in place then has its new text whole
-// beside it before a byte of its own changes.
-QString writePage(const QString& name, const QByteArray& bytes, bool backup)
-{
-    if (!backup)
-        return WriteWholeFile(name, bytes);
-    const QString backupName = name + BackupSuffix;
-    if (const std::optional<QFileDevice::Permissions> mode = fileMode(name)) {
-        const QString error = WriteWholeFile(backupName, bytes, mode);
-        return error.isEmpty() ? WriteWholeFile(name, bytes) : error;
-    }
-    const QString error = WriteWholeFile(name, bytes);
-    return error.isEmpty() ? WriteWholeFile(backupName, bytes, fileMode(name)) : error;
-}
-
 } // namespace
 
 QString ReplaceFileQuestion(const QString& name)
@@ -118,15 +101,8 @@ bool WriteFile(Editor& editor, const QString& requested, bool chosenInDialog)
         return false;
     if (name == window->caption() && !MayWriteOverDiskChanges(editor, *window))
         return false;
-    QString error;
-    {
-        BusyCursor busy(editor.ui);
-        error = writePage(name, pageFileBytes(text, window->encoding, window->lineEnds), state.settings.SaveBackup);
-    }
-    if (!error.isEmpty()) {
-        editor.ui.message(error, MessageIcon::Exclamation);
+    if (!WritePage(editor, name, pageFileBytes(text, window->encoding, window->lineEnds), state.settings.SaveBackup))
         return false;
-    }
     window->setCaption(name);
     NoteDiskFile(editor, *window);
     state.documents.slot(window->slot()).changed = false;

@@ -32,8 +32,14 @@ ReadRefusal openRegularFile(QFile& file, QString* error)
 {
     const QByteArray name = QFile::encodeName(file.fileName());
     struct stat status {};
-    if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode))
-        return ReadRefusal::NotRegular;
+    if (::stat(name.constData(), &status) == 0) {
+        if (S_ISDIR(status.st_mode)) {
+            errno = EISDIR;
+            return cannotOpen(error);
+        }
+        if (!S_ISREG(status.st_mode))
+            return ReadRefusal::NotRegular;
+    }
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return cannotOpen(error);

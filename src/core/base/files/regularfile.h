@@ -6,7 +6,8 @@ class QFile;
 
 namespace qhtml {
 
-// Why a file was not opened for reading.
+// Why a file was not opened for reading: it cannot be opened (a folder cannot either), or it is
+// not a regular file.
 enum class ReadRefusal { None, CannotOpen, NotRegular };
 
 // Opens the file for reading without ever waiting: anything but a regular file (a named pipe,
