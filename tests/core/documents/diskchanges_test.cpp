@@ -5,9 +5,9 @@
 #include "core/documents/opendocument.h"
 #include "core/documents/savedocument.h"
 #include "core/documents/undo.h"
+#include "coreapplication.h"
 #include "testeditor.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -21,16 +21,6 @@ using namespace qhtml;
 using namespace qhtml::test;
 
 namespace {
-
-// The watch needs an event loop; the core tests have no application of their own.
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "qhtml_core_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
-}
 
 // Another program's hand in the page's file.
 class DiskChanges : public ::testing::Test

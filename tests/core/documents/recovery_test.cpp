@@ -4,10 +4,10 @@
 #include "core/documents/documentwindows.h"
 #include "core/documents/recoveryoffer.h"
 #include "core/documents/savedocument.h"
+#include "coreapplication.h"
 #include "qstringprinter.h"
 #include "testeditor.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
@@ -21,16 +21,6 @@ using namespace qhtml;
 using namespace qhtml::test;
 
 namespace {
-
-// Timers need an application; the core tests have none of their own.
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "qhtml_core_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
-}
 
 constexpr QFileDevice::Permissions AnyoneButTheOwner{QFileDevice::ReadGroup | QFileDevice::WriteGroup
                                                      | QFileDevice::ReadOther | QFileDevice::WriteOther};
