@@ -46,6 +46,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <map>
 
 namespace qhtml {
@@ -53,6 +54,7 @@ namespace qhtml {
 namespace {
 
 const char* const SlotProperty = "qhtmlSlot";
+constexpr std::chrono::milliseconds DiskCheckRetry{500};
 constexpr QSize MinimumDocumentArea(640, 480);
 
 int slotOf(const QObject* window)
@@ -80,6 +82,8 @@ frmMDI::frmMDI(ProgramState& state, Ui& ui, QWidget* parent)
     bindFrameState();
     placeBars();
     qApp->installEventFilter(this);
+    m_diskCheck.setSingleShot(true);
+    connect(&m_diskCheck, &QTimer::timeout, this, &frmMDI::checkDiskChangesNow);
     // A file changed while its window has the focus is reported at once.
     connect(&state.fileWatch, &FileWatch::fileChanged, this, [this] {
         if (isActiveWindow())
@@ -228,15 +232,20 @@ std::unique_ptr<DocumentView> frmMDI::createDocumentView(int slot)
     return std::make_unique<NotePadView>(subWindow, notePad);
 }
 
-// Once the events of the moment are done, and never under a modal dialog or an open menu: the
-// command that showed it is still at work. Closing the dialog gives the main window the focus
-// back, which asks again.
+// Once the events of the moment are done, and never under a modal dialog, an open menu or while
+// the colour view paints: the command that started them is still at work. Until they are over,
+// the check waits and looks again.
 void frmMDI::checkDiskChangesSoon()
 {
-    QMetaObject::invokeMethod(this, [this] {
-        if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget())
-            CheckDiskChanges(m_editor);
-    }, Qt::QueuedConnection);
+    m_diskCheck.start(0);
+}
+
+void frmMDI::checkDiskChangesNow()
+{
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget() || m_editor.state.colouring.ColouringBusy)
+        m_diskCheck.start(DiskCheckRetry);
+    else
+        CheckDiskChanges(m_editor);
 }
 
 void frmMDI::subWindowActivated(QMdiSubWindow* subWindow)

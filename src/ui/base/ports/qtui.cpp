@@ -14,6 +14,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -116,8 +117,12 @@ Answer QtUi::showMessage(const Message& message)
                     buttonsOf(message.buttons), m_parent);
     box.setTextFormat(Qt::PlainText);
     const QList<Answer> answers = answersOf(message.buttons);
-    for (qsizetype i = 0; i < message.buttonTexts.size() && i < answers.size(); ++i)
-        box.button(buttonOf(answers.at(i)))->setText(message.buttonTexts.at(i));
+    // A button of words of the program's own has no icon of a standard one.
+    for (qsizetype i = 0; i < message.buttonTexts.size() && i < answers.size(); ++i) {
+        QAbstractButton* button = box.button(buttonOf(answers.at(i)));
+        button->setText(message.buttonTexts.at(i));
+        button->setIcon(QIcon());
+    }
     if (message.defaultButton)
         box.setDefaultButton(buttonOf(*message.defaultButton));
     const int chosen = box.exec();
