@@ -1,5 +1,6 @@
 #include "core/documents/pagefile.h"
 
+#include "core/base/files/regularfile.h"
 #include "core/base/ports/editor.h"
 #include "core/base/ports/ui.h"
 #include "core/base/program/programstate.h"
@@ -38,10 +39,16 @@ PageFile refused(PageRefusal refusal, const QString& openError = QString())
 // Reads the bytes of a text file: at most as many as the largest document may have, so that a
 // file whose size the file system does not tell is measured too; one the file system says is
 // larger than that is not read at all.
-PageRefusal readTextBytes(QFile& file, QByteArray& bytes)
+PageRefusal readTextBytes(QFile& file, QByteArray& bytes, QString* openError = nullptr)
 {
-    if (!file.open(QIODevice::ReadOnly))
+    switch (openRegularFile(file, openError)) {
+    case ReadRefusal::CannotOpen:
         return PageRefusal::CannotOpen;
+    case ReadRefusal::NotRegular:
+        return PageRefusal::NotText;
+    case ReadRefusal::None:
+        break;
+    }
     if (!LargeDocumentLimits.opens(file.size()))
         return PageRefusal::TooLarge;
     bytes = file.read(LargeDocumentLimits.openSize);
@@ -65,8 +72,9 @@ PageFile readLargePage(const QString& path)
 {
     QFile file(path);
     QByteArray bytes;
-    if (const PageRefusal refusal = readTextBytes(file, bytes); refusal != PageRefusal::None)
-        return refused(refusal, refusal == PageRefusal::CannotOpen ? file.errorString() : QString());
+    QString openError;
+    if (const PageRefusal refusal = readTextBytes(file, bytes, &openError); refusal != PageRefusal::None)
+        return refused(refusal, openError);
     return pageFromBytes(bytes, LargeDocumentLimits);
 }
 

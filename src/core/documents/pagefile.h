@@ -51,8 +51,8 @@ PageFile readPageFile(const QString& path, const DocumentLimits& limits);
 QByteArray pageFileBytes(const QString& text, TextEncoding& encoding, LineEndStyle lineEnds);
 
 // A page file read under the given limits; a file that cannot be read, is larger than they let
-// a page be, or holds a NUL byte (it is not text) is refused with its message, and nothing of it
-// is taken. Used for the page template, which is never a large document.
+// a page be, or is not text (a NUL byte, or not a regular file: a named pipe or a device is
+// refused without waiting) is refused with its message, and nothing of it is taken. Used for the page template, which is never a large document.
 PageFile ReadPageFile(Ui& ui, const QString& path, const DocumentLimits& limits);
 
 // The one reader of every page the person opens into a pane (the open dialog's file, a recent
@@ -63,7 +63,7 @@ PageFile ReadPageFile(Editor& editor, const QString& path);
 
 // The bytes of a text file taken in whole into a pane (a file imported into a page) or read for
 // what it holds, or nothing with the reason shown: a file that cannot be read, has as many bytes
-// as the limits refuse, or holds a NUL byte (it is not text).
+// as the limits refuse, or is not text (a NUL byte, or not a regular file).
 std::optional<QByteArray> ReadTextFileBytes(Ui& ui, const QString& path, const DocumentLimits& limits);
 
 // The same for an import into a page under the limits in effect; a file too large for a page is

@@ -3,11 +3,13 @@
 #include "core/base/commands/buttonkeys.h"
 #include "core/base/commands/framecommands.h"
 #include "core/base/commands/snapshot.h"
+#include "core/base/files/regularfile.h"
 #include "core/base/ports/editor.h"
 #include "core/base/ports/ui.h"
 #include "core/base/program/programstate.h"
 #include "core/base/recovery/recoveryfile.h"
 #include "core/colouring/colourview.h"
+#include "core/documents/diskchanges.h"
 #include "core/documents/largedocumentquestion.h"
 #include "core/documents/opendocument.h"
 
@@ -38,7 +40,7 @@ std::vector<FoundRecovery> readRecoveryFiles(const QStringList& files)
     for (const QString& file : files) {
         QFile in(file);
         std::optional<RecoveryRecord> record;
-        if (in.open(QIODevice::ReadOnly))
+        if (openRegularFile(in) == ReadRefusal::None)
             record = readRecoveryFile(in.read(RecoveryTextByteLimit + 4096));
         if (record && LargeDocumentLimits.holds(record->text.size()))
             found.push_back({file, *record});
@@ -59,6 +61,7 @@ bool reopen(Editor& editor, const RecoveryRecord& record)
                                    LargeDocumentUse::Open))
         return false;
     DocumentWindow& window = showInNewWindow(editor, record.path, {record.text, record.encoding, record.lineEnds});
+    NoteDiskFile(editor, window);
     EmptyUndo(editor, window);
     if (state.settings.AutoColourHtml)
         ColourHtml(editor);

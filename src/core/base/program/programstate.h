@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/files/datafile.h"
+#include "core/base/files/filewatch.h"
 #include "core/base/program/urllist.h"
 #include "core/base/recovery/recoverykeeper.h"
 #include "core/base/state/appsettings.h"
@@ -88,6 +89,7 @@ struct ProgramState
     ExtrasBarState extrasBar;
     DocumentWizardState documentWizard;
     RecoveryKeeper recovery{documents};
+    FileWatch fileWatch; // the open documents' files
 };
 
 // The limits every check of a file's size or a pane's length asks in the editor.
