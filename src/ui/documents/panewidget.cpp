@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QSignalBlocker>
 #include <QTextBlock>
 
 #include <algorithm>
@@ -110,6 +111,13 @@ void PaneWidget::changeFormats(const std::function<void()>& change)
     m_formatting = true;
     change();
     m_formatting = false;
+}
+
+void PaneWidget::changeTextTo(const QString& text, const std::function<void()>& change)
+{
+    const QSignalBlocker quiet(this);
+    m_text = text;
+    changeFormats(change);
 }
 
 // The control reports a change as control positions: the text before it is as it was, and the

@@ -29,6 +29,9 @@ public:
     const QString& paneText() const { return m_text; }
     // Runs a change of the characters' formats alone: the text is not followed meanwhile.
     void changeFormats(const std::function<void()>& change);
+    // Runs a change of the text whose outcome is known beforehand, without following it piece by
+    // piece and without signals on the way; the caller tells of the change afterwards.
+    void changeTextTo(const QString& text, const std::function<void()>& change);
 
 Q_SIGNALS:
     void focusGained();

@@ -247,22 +247,28 @@ void QtEditPane::replaceStretches(const std::vector<TextChange>& changes)
 {
     if (changes.empty())
         return;
+    const QString before = m_widget.paneText();
+    const TextChange& last = changes.back();
+    const qsizetype fromEnd = before.size() - last.start - last.length;
     BusyWork work(ReplacingProgress);
-    int fromEnd = 0;
-    for (auto change = changes.rbegin(); change != changes.rend(); work.step(change - changes.rbegin(), qint64(changes.size()))) {
-        QTextCursor cursor(&document());
-        cursor.beginEditBlock();
-        do {
-            cursor.setPosition(toDocument(change->start));
-            cursor.setPosition(toDocument(change->start + change->length, true), QTextCursor::KeepAnchor);
-            insertPaneText(cursor, change->text, cursor.charFormat());
-            if (change == changes.rbegin())
-                fromEnd = toPane(document().characterCount() - 1) - toPane(cursor.position());
-        } while (++change != changes.rend() && ((change - changes.rbegin()) % StepsBetweenLooks != 0 || !work.due()));
-        cursor.endEditBlock();
-    }
+    m_widget.changeTextTo(textWithChanges(before, changes), [&] {
+        for (auto change = changes.rbegin(); change != changes.rend();
+             work.step(change - changes.rbegin(), qint64(changes.size()))) {
+            QTextCursor cursor(&document());
+            cursor.beginEditBlock();
+            do {
+                cursor.setPosition(toDocument(change->start));
+                cursor.setPosition(toDocument(change->start + change->length, true), QTextCursor::KeepAnchor);
+                insertPaneText(cursor, change->text, cursor.charFormat());
+            } while (++change != changes.rend()
+                     && ((change - changes.rbegin()) % StepsBetweenLooks != 0 || !work.due()));
+            cursor.endEditBlock();
+        }
+    });
+    if (m_visible && events())
+        events()->paneTextChanged(*this);
     // What follows the last stretch keeps its distance from the end.
-    setSelStart(length() - fromEnd);
+    setSelStart(int(length() - fromEnd));
 }
 
 void QtEditPane::mergeFormat(const QTextCharFormat& format)

@@ -28,6 +28,10 @@ struct TextChange
     QString text;
 };
 
+// The text with each change's text in place of its stretch (positions of the text, in order and
+// apart; the texts put in with CR LF line ends).
+QString textWithChanges(const QString& text, const std::vector<TextChange>& changes);
+
 // What a pane reports to the document window it belongs to.
 class PaneEvents
 {
