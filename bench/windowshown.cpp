@@ -107,6 +107,12 @@ Look look(Display* display, Window window)
     return result;
 }
 
+// A window that goes or changes while it is looked at is looked at again, not a reason to stop.
+int ignoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 long residentKiB(pid_t pid)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -140,6 +146,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "windowshown: no display\n");
         return 2;
     }
+    XSetErrorHandler(ignoreError);
     const Window root = DefaultRootWindow(display);
     const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
     XSelectInput(display, root, SubstructureNotifyMask);

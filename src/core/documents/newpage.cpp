@@ -81,6 +81,9 @@ void InsertNewPageText(Editor& editor, int slot, PageText kind)
         pane->setSelText(state.tags.WizardResult());
         pane->setSelStart(state.documents.NewPageCaret);
     }
+    // A file's text is the pane's now; a large page is not kept twice.
+    if (kind == PageText::AsRead)
+        state.tags.WizardResult().clear();
     state.documents.slot(slot).changed = false;
     if (state.settings.AutoColourHtml)
         ColourHtml(editor);
