@@ -14,9 +14,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <malloc.h>
+
 using namespace qhtml;
 
 namespace {
+
+// Allocations this large are mapped on their own (glibc's default, kept fixed).
+constexpr int LargeAllocation = 128 * 1024;
 
 QStringList argumentList(int argc, char* argv[])
 {
@@ -39,6 +44,9 @@ int runWithoutEditor(int argc, char* argv[], const CommandLine& line)
 
 int runEditor(int argc, char* argv[], const CommandLine& line)
 {
+    // A large page's text is copied whole now and then (a transform, an undo); each such copy goes
+    // back to the system when it is let go, rather than staying with the process for good.
+    mallopt(M_MMAP_THRESHOLD, LargeAllocation);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorbel HTML"));
     QApplication::setApplicationVersion(QStringLiteral(QHTML_VERSION));

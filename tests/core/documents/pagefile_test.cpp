@@ -9,6 +9,7 @@
 #include "core/documents/largedocumentquestion.h"
 #include "core/documents/opendocument.h"
 #include "core/documents/pagefile.h"
+#include "core/documents/savedocument.h"
 #include "testeditor.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +175,25 @@ TEST(PageFile, YesOpensALargeDocumentAndKeepsTheSetting)
     ASSERT_TRUE(OpenFile(t.editor, other));
     t.pane().setSelText(QStringLiteral("more"));
     EXPECT_EQ(t.pane().length(), 2 * page.size() + 4);
+    EXPECT_TRUE(t.ui.messages.isEmpty());
+}
+
+// A page of a megabyte with line feeds alone opens with the setting on, takes an edit and is saved
+// byte for byte plus the edit.
+TEST(PageFile, ALargePageIsSavedByteForBytePlusTheEdit)
+{
+    TestEditor t;
+    SetLargeDocuments(t.state, true);
+    const QString path = t.home.path(QStringLiteral("web/big.htm"));
+    const QByteArray line = "<li><a href=\"caf\xc3\xa9.htm\">Caf\xc3\xa9</a></li>\n";
+    const QByteArray page = line.repeated(30000);
+    TestHome::write(path, page);
+    ASSERT_TRUE(OpenFile(t.editor, path));
+    // The start of line 15001: each line is its characters and CR LF in the pane.
+    t.pane().setSelStart(15000 * int(QString::fromUtf8(line).size() + 1));
+    t.pane().setSelText(QStringLiteral("<b>"));
+    SaveActive(t.editor);
+    EXPECT_EQ(TestHome::read(path), line.repeated(15000) + "<b>" + line.repeated(15000));
     EXPECT_TRUE(t.ui.messages.isEmpty());
 }
 
