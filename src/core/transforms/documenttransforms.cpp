@@ -2,8 +2,8 @@
 
 #include "core/base/text/lineends.h"
 #include "core/base/text/tagcase.h"
+#include "core/transforms/pagespacing.h"
 
-#include <algorithm>
 
 namespace qhtml {
 
@@ -23,6 +23,20 @@ const IndentRow* indentAt(const QString& text, qsizetype position)
             return &row;
     }
     return nullptr;
+}
+
+bool isLineBreak(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+// Where the run of characters that start at from and are all of a kind ends.
+template <typename Kind>
+qsizetype runEnd(const QString& text, qsizetype from, Kind kind)
+{
+    while (from < text.size() && kind(text.at(from)))
+        ++from;
+    return from;
 }
 
 } // namespace
@@ -45,18 +59,35 @@ const std::vector<IndentRow>& FormatIndents()
 
 QString indentedHtml(const QString& text)
 {
+    const PageSpacing spacing(text);
+    const std::vector<MarkupTag>& tags = spacing.reading().tags;
+    const std::vector<MarkupRole>& roles = spacing.reading().roles;
     QString result;
     result.reserve(text.size() + text.size() / 4);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'<') {
-            if (const IndentRow* row = indentAt(text, i))
+    std::size_t next = 0; // the first tag not yet copied
+    for (qsizetype i = 0; i < text.size();) {
+        if (next < tags.size() && tags[next].start == i) {
+            // An indent goes where a blank does not show: after a line end, or before a block.
+            if (const IndentRow* row = indentAt(text, i); row && !spacing.verbatim(i) && !spacing.blankShows(i, i))
                 result += row->before;
         }
-        if (c != u'\t')
-            result += c;
-        if (c == u'>' && i + 1 < text.size() && text.at(i + 1) == u'<')
-            result += LineEnd;
+        if (next < tags.size() && tags[next].end == i + 1) {
+            ++next;
+            result += text.at(i++);
+            // A line end goes between two tags where a browser shows none.
+            if (next < tags.size() && tags[next].start == i && !spacing.verbatimAt(i) && !spacing.blankShows(i, i))
+                result += LineEnd;
+            continue;
+        }
+        const MarkupRole role = roles[i];
+        if (text.at(i) == u'\t' && (role == MarkupRole::Text || role == MarkupRole::Tag) && !spacing.verbatim(i)) {
+            const qsizetype end = runEnd(text, i, [](QChar c) { return c == u'\t'; });
+            if (spacing.blankShows(i, end))
+                result += u' ';
+            i = end;
+            continue;
+        }
+        result += text.at(i++);
     }
     return result;
 }
@@ -68,10 +99,19 @@ QString formattedHtml(const QString& text)
 
 QString withoutLineBreaks(const QString& text)
 {
-    QString result(text.size(), Qt::Uninitialized);
-    QChar* end = std::copy_if(text.cbegin(), text.cend(), result.data(),
-                              [](QChar c) { return c != u'\r' && c != u'\n'; });
-    result.truncate(end - result.constData());
+    const PageSpacing spacing(text);
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        if (isLineBreak(text.at(i)) && !spacing.verbatim(i)) {
+            const qsizetype end = runEnd(text, i, isLineBreak);
+            if (spacing.blankShows(i, end))
+                result += u' ';
+            i = end;
+            continue;
+        }
+        result += text.at(i++);
+    }
     return result;
 }
 
