@@ -323,7 +323,7 @@ def measure(qhtml, corpus, show):
             checker["valid pages with an error"] += 1
             checker["errors on valid pages"] += len(reported)
             commented = comment_lines(decoded(data))
-            checker["  of them in a comment (as the checker's rules say)"] += len(reported & commented)
+            checker["  of them in comments (a rule of the checker)"] += len(reported & commented)
             examples["checker"].append((page, ["error on the valid line %d" % n for n in sorted(reported)]))
         checker["errors reported"] += len(reported)
         # The page with one quote left open: the checker must report an error on the tag's line.
@@ -354,8 +354,8 @@ def measure(qhtml, corpus, show):
     print()
     print("checker")
     for key in ["errors reported", "valid pages with an error", "errors on valid pages",
-                "  of them in a comment (as the checker's rules say)", "pages with a quote left open", "quotes left open missed",
-                "quotes left open not reported on their line"]:
+                "  of them in comments (a rule of the checker)", "pages with a quote left open",
+                "quotes left open missed", "quotes left open not reported on their line"]:
         print("  %-46s %4d" % (key, checker[key]))
     if show:
         print()

@@ -80,7 +80,7 @@ QString indentedHtml(const QString& text)
             continue;
         }
         const MarkupRole role = roles[i];
-        if (text.at(i) == u'\t' && (role == MarkupRole::Text || role == MarkupRole::Tag) && !spacing.verbatim(i)) {
+        if (text.at(i) == u'\t' && role != MarkupRole::Value && role != MarkupRole::Comment && !spacing.verbatim(i)) {
             const qsizetype end = runEnd(text, i, [](QChar c) { return c == u'\t'; });
             if (spacing.blankShows(i, end))
                 result += u' ';

@@ -32,6 +32,8 @@ constexpr QLatin1StringView BlockElements[] = {
     QLatin1StringView("title"), QLatin1StringView("tr"), QLatin1StringView("ul"),
     QLatin1StringView("xmp"),
 };
+// A title's text is shown with its blanks run together, like any text.
+const QLatin1StringView TitleElement("title");
 // Blocks whose content is laid out as written, tags and all.
 constexpr QLatin1StringView PreformattedElements[] = {QLatin1StringView("pre"), QLatin1StringView("listing")};
 
@@ -50,7 +52,7 @@ PageSpacing::PageSpacing(QStringView text) : text(text), markup(readMarkup(text)
     int depth = 0; // of PRE and LISTING elements
     for (std::size_t k = 0; k < tags.size(); ++k) {
         const MarkupTag& tag = tags[k];
-        if (tag.opensRawText) {
+        if (tag.opensRawText && !tagNamed(text, tag, TitleElement)) {
             const qsizetype end = k + 1 < tags.size() ? tags[k + 1].start : text.size();
             if (depth == 0)
                 verbatimSpans.emplace_back(tag.end, end);

@@ -12,8 +12,8 @@ namespace qhtml {
 // Where blanks and line ends may go in or come out of a page without changing what a browser
 // shows: Format All HTML and Compact Document follow it.
 //
-// The content of PRE and LISTING and of the raw text elements (SCRIPT, STYLE, TEXTAREA, ...) is
-// verbatim: nothing in it changes and nothing goes into it. Elsewhere a run of blanks shows as
+// The content of PRE and LISTING and of the raw text elements but TITLE (SCRIPT, STYLE, TEXTAREA,
+// ...) is verbatim: nothing in it changes and nothing goes into it. Elsewhere a run of blanks shows as
 // one blank, unless it stands beside the tag of an element that is laid out as a block (P, TD,
 // LI, BR, the head's elements, ...) or beside another blank.
 class PageSpacing

@@ -105,6 +105,7 @@ TEST(FormatAllHtml, KeepsWhatABrowserShows)
             {QStringLiteral("<li><a href=x>one</a></li>"), QStringLiteral("          <LI>\r\n<A HREF=x>one</A>\r\n</LI>")},
             // A tab between two words leaves a blank; one inside a tag too.
             {QStringLiteral("<td>one\ttwo</td>"), QStringLiteral("            <TD>one two</TD>")},
+            {QStringLiteral("<title>My\tpage</title>"), QStringLiteral("<!-- **** Title Of Document **** --!>\r\n          <TITLE>My page</TITLE>")},
             {QStringLiteral("<a\thref=x>"), QStringLiteral("<A HREF=x>")},
             {QStringLiteral("<img alt=\"a\tb\">"), QStringLiteral("<IMG ALT=\"a\tb\">")},
             // Only real tags are laid out: not a "<" in text, a value or a comment.
@@ -171,6 +172,7 @@ TEST(LineBreakRemoval, NeverJoinsTwoWords)
             // Inside a tag too.
             {QStringLiteral("<META\r\nNAME=x>"), QStringLiteral("<META NAME=x>")},
             {QStringLiteral("<b>x</b>\r\n<i>y</i>"), QStringLiteral("<b>x</b> <i>y</i>")},
+            {QStringLiteral("<title>My\r\npage</title>"), QStringLiteral("<title>My page</title>")},
             {QStringLiteral("<tr>\r\n<td>a</td>\r\n</tr>\r\n"), QStringLiteral("<tr><td>a</td></tr>")},
             // A selection's edges count as words: the text beyond them is not known.
             {QStringLiteral("line\r\n"), QStringLiteral("line ")},
