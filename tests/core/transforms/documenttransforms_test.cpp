@@ -148,6 +148,9 @@ TEST(TagCaseConversion, ChangesOnlyElementAndAttributeNames)
         {true, QStringLiteral("<!--#include virtual=header.html --><!-- a note --><!DOCTYPE html>"),
          QStringLiteral("<!--#include virtual=header.html --><!-- a note --><!DOCTYPE html>")},
         {true, QStringLiteral("<!-- a -- b --><p>"), QStringLiteral("<!-- a -- b --><P>")},
+        // Where a quote was left open, the rest of the tag stays as written: what HTML takes for
+        // names there are the author's values.
+        {true, QStringLiteral("<a href=\"x.htm>Go</a> <b class=\"new\" id=x>"), QStringLiteral("<A HREF=\"x.htm>Go</a> <b class=\"new\" id=x>")},
         // A tag never closed folds to the end, as far as it goes.
         {true, QStringLiteral("<a href=x"), QStringLiteral("<A HREF=x")},
         // Letters of other scripts stay as written.

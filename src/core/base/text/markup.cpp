@@ -120,9 +120,13 @@ private:
         return end;
     }
 
-    // Reads the attributes of a tag from p and gives the position just after its ">".
+    // Reads the attributes of a tag from p and gives the position just after its ">". After a
+    // quoted value that something other than a blank, "/" or ">" follows, the quotes did not pair
+    // as the author meant (one was left open): the rest of the tag counts as a value, so that no
+    // value the author wrote is taken for a name.
     qsizetype attributesFrom(qsizetype p)
     {
+        MarkupRole nameRole = MarkupRole::Name;
         while (p < n) {
             const QChar c = text.at(p);
             if (c == u'>')
@@ -134,12 +138,17 @@ private:
             const qsizetype nameStart = p++; // a first "=" belongs to the name
             while (p < n && !isHtmlBlank(text.at(p)) && text.at(p) != u'/' && text.at(p) != u'>' && text.at(p) != u'=')
                 ++p;
-            mark(nameStart, p, MarkupRole::Name);
+            mark(nameStart, p, nameRole);
             qsizetype q = p;
             while (q < n && isHtmlBlank(text.at(q)))
                 ++q;
-            if (at(q) == u'=')
-                p = valueFrom(q + 1);
+            if (at(q) != u'=')
+                continue;
+            p = valueFrom(q + 1);
+            const QChar last = text.at(p - 1);
+            const QChar after = at(p);
+            if (p < n && (last == u'"' || last == u'\'') && !isHtmlBlank(after) && after != u'/' && after != u'>')
+                nameRole = MarkupRole::Value;
         }
         return n;
     }
