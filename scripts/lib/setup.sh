@@ -24,6 +24,9 @@ program_packages="cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-de
 test_packages="googletest libgtest-dev poppler-utils desktop-file-utils shared-mime-info libglib2.0-bin appstream man-db"
 # What the fuzz targets need: clang with its sanitizer and libFuzzer runtimes.
 fuzz_packages="clang libclang-rt-dev"
+# What the benchmarks need besides: Google Benchmark, Xlib for the window-map watch, the X server
+# and window manager it watches, and tidy, the peer of the batch commands.
+bench_packages="libbenchmark-dev libx11-dev xvfb xauth openbox tidy"
 # What making the .deb needs besides: dpkg-shlibdeps, which works out the package's Depends.
 package_packages="dpkg-dev file"
 # The PNG sizes of the icon (desktop/icons), rendered from its SVG by scripts/render-icons.

@@ -1,7 +1,8 @@
 # Installs the build into a temporary DESTDIR under a prefix other than the configured one, checks
 # that every file is in place, runs the validators the desktop offers on the installed desktop
 # entry, metainfo and man page (a validator that is not installed is skipped), and runs the
-# installed program: --version, and start-up, which must copy the installed shipped data.
+# installed program: --version, and start-up, which must load the installed editor's library and
+# copy the installed shipped data.
 # Run as: cmake -DBUILD_DIR=<build> -DWORK_DIR=<empty folder> -P checkinstall.cmake
 set(prefix /opt/quorbel-html-test)
 set(root ${WORK_DIR}/root)
@@ -18,6 +19,7 @@ endif()
 
 set(expected
   bin/qhtml
+  lib/quorbel-html/qhtml-editor.so
   share/quorbel-html/qhtml-help.html
   share/applications/quorbel-html.desktop
   share/mime/packages/quorbel-html-template.xml

@@ -67,13 +67,16 @@ int checkFile(const QString& file, const TickedTargets& targets, QIODevice& out,
     if (!page)
         return ExitTrouble;
     int code = ExitSuccess;
+    // The findings of a file go out in one write: a page can have thousands.
+    QString report;
     for (const CheckFinding& finding : htmlFindings(page->content.text, targets)) {
         const bool error = finding.kind == FindingKind::Error;
-        print(out, file % u':' % QString::number(finding.line)
-                       % (error ? QStringLiteral(": error: ") : QStringLiteral(": warning: ")) % finding.text % u'\n');
+        report += file % u':' % QString::number(finding.line)
+            % (error ? QStringLiteral(": error: ") : QStringLiteral(": warning: ")) % finding.text % u'\n';
         if (error)
             code = ExitCheckFoundErrors;
     }
+    print(out, report);
     return code;
 }
 

@@ -2,10 +2,13 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QHash>
 
 namespace qhtml {
 
-QFont editorFontFamily(const QString& name)
+namespace {
+
+QFont resolvedFont(const QString& name)
 {
     if (!name.isEmpty() && QFontDatabase::hasFamily(name))
         return QFont(name);
@@ -14,6 +17,16 @@ QFont editorFontFamily(const QString& name)
     QFont fixed(QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family());
     fixed.setStyleHint(QFont::TypeWriter);
     return fixed;
+}
+
+} // namespace
+
+// Every pane of every window asks for the same few names: each is looked up on the desktop once.
+QFont editorFontFamily(const QString& name)
+{
+    static QHash<QString, QFont> resolved;
+    const auto known = resolved.constFind(name);
+    return known != resolved.cend() ? *known : *resolved.insert(name, resolvedFont(name));
 }
 
 } // namespace qhtml
