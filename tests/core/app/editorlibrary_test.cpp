@@ -15,12 +15,13 @@ namespace {
 TEST(EditorLibrary, TheLibraryIsBesideTheBinFolderWhenInstalledElseBesideTheProgram)
 {
     TestHome home;
-    TestHome::write(home.path(QStringLiteral("opt/qhtml/lib/quorbel-html/qhtml-editor.so")), "library");
+    const QString installed = home.path(QStringLiteral("opt/qhtml/" QHTML_EDITOR_LIBRARY_DIR "/" QHTML_EDITOR_LIBRARY));
+    TestHome::write(installed, "library");
     QDir().mkpath(home.path(QStringLiteral("opt/qhtml/bin")));
-    EXPECT_EQ(editorLibraryFile(home.path(QStringLiteral("opt/qhtml/bin"))),
-              home.path(QStringLiteral("opt/qhtml/lib/quorbel-html/qhtml-editor.so")));
+    EXPECT_EQ(editorLibraryFile(home.path(QStringLiteral("opt/qhtml/bin"))), installed);
     QDir().mkpath(home.path(QStringLiteral("build/src")));
-    EXPECT_EQ(editorLibraryFile(home.path(QStringLiteral("build/src"))), home.path(QStringLiteral("build/src/qhtml-editor.so")));
+    EXPECT_EQ(editorLibraryFile(home.path(QStringLiteral("build/src"))),
+              home.path(QStringLiteral("build/src/" QHTML_EDITOR_LIBRARY)));
 }
 
 } // namespace
