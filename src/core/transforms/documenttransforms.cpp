@@ -18,8 +18,12 @@ QString blanks(int count)
 const IndentRow* indentAt(const QString& text, qsizetype position)
 {
     const QStringView rest = QStringView(text).mid(position);
+    if (rest.size() < 2)
+        return nullptr;
+    // The letter after the "<" rules out most rows at once (the prefixes are in capitals).
+    const QChar second = foldAscii(rest.at(1), true);
     for (const IndentRow& row : FormatIndents()) {
-        if (rest.startsWith(row.prefix, Qt::CaseInsensitive))
+        if (row.prefix.at(1) == second && rest.startsWith(row.prefix, Qt::CaseInsensitive))
             return &row;
     }
     return nullptr;
