@@ -65,16 +65,18 @@ inline void editorAgainstBareProgram(benchmark::State& state, Home kind, BarePag
     state.counters["ratio"] = median(editor) / median(bare);
 }
 
-// The three comparisons, each of rounds iterations run repetitions times: a first start, a later
-// one, and a later one against the bare program showing the page's end.
+// The three comparisons, each of rounds iterations run repetitions times (0: as often as
+// --benchmark_repetitions says): a first start, a later one, and a later one against the bare
+// program showing the page's end.
 inline void registerStartups(void (*measure)(benchmark::State&, Home, BarePage), int rounds, int repetitions)
 {
     const auto add = [&](const char* name, Home home, BarePage barePage) {
-        benchmark::RegisterBenchmark(name, measure, home, barePage)
-            ->UseManualTime()
-            ->Iterations(rounds)
-            ->Repetitions(repetitions)
-            ->Unit(benchmark::kMillisecond);
+        benchmark::internal::Benchmark* run = benchmark::RegisterBenchmark(name, measure, home, barePage)
+                                                  ->UseManualTime()
+                                                  ->Iterations(rounds)
+                                                  ->Unit(benchmark::kMillisecond);
+        if (repetitions > 0)
+            run->Repetitions(repetitions);
     };
     add("EditorAgainstBareProgram/FirstStart", Home::Fresh, BarePage::Top);
     add("EditorAgainstBareProgram/LaterStart", Home::Kept, BarePage::Top);

@@ -36,7 +36,7 @@ void EditorAgainstBareProgram(benchmark::State& state, Home kind, BarePage bareP
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    registerStartups(EditorAgainstBareProgram, 31, 1);
+    registerStartups(EditorAgainstBareProgram, 31, 0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
