@@ -27,6 +27,7 @@ extern "C" Q_DECL_EXPORT int qhtmlRunEditor(int& argc, char** argv, const QStrin
     state.paths.ProgramFolder = determineProgramFolder();
     state.paths.ShippedDataFolder = determineShippedDataFolder(QCoreApplication::applicationDirPath());
     state.recovery.setRecoveryFolder(defaultRecoveryFolder());
+    state.fileWatch.turnOn();
     QtUi ui;
     frmMDI mainWindow(state, ui);
     registerToolWindows(mainWindow);
