@@ -28,7 +28,7 @@ extern char** environ;
 
 namespace {
 
-constexpr int Rounds = 31;
+constexpr int Rounds = 101;
 
 // The CPU time in milliseconds that one run of the command took, its output thrown away; nothing
 // when it could not be started or was killed.
