@@ -2,6 +2,7 @@
 #include "testhome.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -22,7 +23,8 @@ struct ProgramRun
 // Runs the built program in folder with no display to be had: a batch command that made a
 // window would fail.
 ProgramRun runProgram(const QStringList& arguments, const QString& folder,
-                      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
+                      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment(),
+                      const QString& program = QStringLiteral(QHTML_PROGRAM))
 {
     QProcess process;
     environment.remove(QStringLiteral("DISPLAY"));
@@ -30,7 +32,7 @@ ProgramRun runProgram(const QStringList& arguments, const QString& folder,
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(QHTML_PROGRAM), arguments);
+    process.start(program, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return {};
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
@@ -78,6 +80,22 @@ TEST_F(BatchProgram, ABatchCommandLoadsQtCoreAlone)
     EXPECT_TRUE(loaded.contains(QStringLiteral("libQt6Core.so")));
     for (const char* library : {"libQt6Gui.so", "libQt6Widgets.so", "libQt6PrintSupport.so", "qhtml-editor.so"})
         EXPECT_FALSE(loaded.contains(QLatin1String(library))) << library;
+}
+
+// A copy of the program without the editor's library beside it still runs the batch commands, and
+// asked for the editor it says that it cannot start it.
+TEST_F(BatchProgram, WithoutItsLibraryTheProgramRunsBatchCommandsAndSaysTheEditorCannotStart)
+{
+    const QString alone = home.path(QStringLiteral("alone/qhtml"));
+    QDir().mkpath(home.path(QStringLiteral("alone")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QHTML_PROGRAM), alone));
+    const QString page = copy(QStringLiteral("checked.htm"));
+    const ProgramRun check = runProgram({QStringLiteral("--check"), page}, home.path(QString()),
+                                        QProcessEnvironment::systemEnvironment(), alone);
+    EXPECT_EQ(check.exitCode, ExitCheckFoundErrors);
+    const ProgramRun editor = runProgram({page}, home.path(QString()), QProcessEnvironment::systemEnvironment(), alone);
+    EXPECT_EQ(editor.exitCode, ExitTrouble);
+    EXPECT_TRUE(editor.err.startsWith("qhtml: the editor cannot be started: ")) << editor.err.constData();
 }
 
 TEST_F(BatchProgram, ABadOptionIsNamedOnStderr)
