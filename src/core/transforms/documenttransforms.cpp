@@ -4,7 +4,6 @@
 #include "core/base/text/tagcase.h"
 #include "core/transforms/pagespacing.h"
 
-
 namespace qhtml {
 
 namespace {
@@ -18,8 +17,12 @@ QString blanks(int count)
 const IndentRow* indentAt(const QString& text, qsizetype position)
 {
     const QStringView rest = QStringView(text).mid(position);
+    if (rest.size() < 2)
+        return nullptr;
+    // The letter after the "<" rules out most rows at once (the prefixes are in capitals).
+    const QChar second = foldAscii(rest.at(1), true);
     for (const IndentRow& row : FormatIndents()) {
-        if (rest.startsWith(row.prefix, Qt::CaseInsensitive))
+        if (row.prefix.at(1) == second && rest.startsWith(row.prefix, Qt::CaseInsensitive))
             return &row;
     }
     return nullptr;
@@ -64,31 +67,37 @@ QString indentedHtml(const QString& text)
     const std::vector<MarkupRole>& roles = spacing.reading().roles;
     QString result;
     result.reserve(text.size() + text.size() / 4);
-    std::size_t next = 0; // the first tag not yet copied
-    for (qsizetype i = 0; i < text.size();) {
+    // The text between the places that change something is copied a stretch at a time.
+    qsizetype copied = 0;
+    const auto copyUpTo = [&](qsizetype end) {
+        result += QStringView(text).mid(copied, end - copied);
+        copied = end;
+    };
+    std::size_t next = 0; // the first tag not yet passed
+    for (qsizetype i = 0; i < text.size(); ++i) {
         if (next < tags.size() && tags[next].start == i) {
             // An indent goes where a blank does not show: after a line end, or before a block.
-            if (const IndentRow* row = indentAt(text, i); row && !spacing.verbatim(i) && !spacing.blankShows(i, i))
+            if (const IndentRow* row = indentAt(text, i); row && !spacing.verbatim(i) && !spacing.blankShows(i, i)) {
+                copyUpTo(i);
                 result += row->before;
-        }
-        if (next < tags.size() && tags[next].end == i + 1) {
-            ++next;
-            result += text.at(i++);
+            }
+        } else if (next < tags.size() && tags[next].end == i + 1) {
             // A line end goes between two tags where a browser shows none.
-            if (next < tags.size() && tags[next].start == i && !spacing.verbatimAt(i) && !spacing.blankShows(i, i))
+            if (++next < tags.size() && tags[next].start == i + 1 && !spacing.verbatimAt(i + 1) && !spacing.blankShows(i + 1, i + 1)) {
+                copyUpTo(i + 1);
                 result += LineEnd;
-            continue;
-        }
-        const MarkupRole role = roles[i];
-        if (text.at(i) == u'\t' && role != MarkupRole::Value && role != MarkupRole::Comment && !spacing.verbatim(i)) {
+            }
+        } else if (text.at(i) == u'\t' && roles[i] != MarkupRole::Value && roles[i] != MarkupRole::Comment
+                   && !spacing.verbatim(i)) {
             const qsizetype end = runEnd(text, i, [](QChar c) { return c == u'\t'; });
+            copyUpTo(i);
             if (spacing.blankShows(i, end))
                 result += u' ';
-            i = end;
-            continue;
+            copied = end;
+            i = end - 1;
         }
-        result += text.at(i++);
     }
+    copyUpTo(text.size());
     return result;
 }
 
@@ -102,16 +111,18 @@ QString withoutLineBreaks(const QString& text)
     const PageSpacing spacing(text);
     QString result;
     result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size();) {
-        if (isLineBreak(text.at(i)) && !spacing.verbatim(i)) {
-            const qsizetype end = runEnd(text, i, isLineBreak);
-            if (spacing.blankShows(i, end))
-                result += u' ';
-            i = end;
+    qsizetype copied = 0; // the text up to here is in the result
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isLineBreak(text.at(i)) || spacing.verbatim(i))
             continue;
-        }
-        result += text.at(i++);
+        const qsizetype end = runEnd(text, i, isLineBreak);
+        result += QStringView(text).mid(copied, i - copied);
+        if (spacing.blankShows(i, end))
+            result += u' ';
+        copied = end;
+        i = end - 1;
     }
+    result += QStringView(text).mid(copied);
     return result;
 }
 

@@ -22,10 +22,12 @@ QString foldWhole(const QString& text, bool upper)
 QString foldTagCase(const QString& text, bool upper)
 {
     const std::vector<MarkupRole> roles = readMarkup(text).roles;
+    // Written in place: the result has the text's length, and pages are long.
     QString result = text;
+    QChar* out = result.data();
     for (qsizetype i = 0; i < result.size(); ++i) {
         if (roles[i] == MarkupRole::Name)
-            result[i] = foldAscii(result.at(i), upper);
+            out[i] = foldAscii(out[i], upper);
     }
     return result;
 }
