@@ -18,6 +18,7 @@ namespace qhtml {
 namespace {
 
 const QString ProgramName = QStringLiteral("qhtml");
+constexpr qsizetype AverageFindingLength = 60; // a report line without its file name
 constexpr QFileDevice::Permissions AnyoneMayWrite(QFileDevice::WriteOwner | QFileDevice::WriteGroup
                                                   | QFileDevice::WriteOther);
 const QString LargeHint = QStringLiteral("; --large takes it");
@@ -76,13 +77,18 @@ int checkFile(const QString& file, const CommandLine& line, QIODevice& out, QIOD
     if (!page)
         return ExitTrouble;
     int code = ExitSuccess;
-    for (const CheckFinding& finding : htmlFindings(page->content.text, line.targets)) {
+    // The findings of a file go out in one write: a page can have thousands.
+    const std::vector<CheckFinding> findings = htmlFindings(page->content.text, line.targets);
+    QString report;
+    report.reserve(qsizetype(findings.size()) * (file.size() + AverageFindingLength));
+    for (const CheckFinding& finding : findings) {
         const bool error = finding.kind == FindingKind::Error;
-        print(out, file % u':' % QString::number(finding.line)
-                       % (error ? QStringLiteral(": error: ") : QStringLiteral(": warning: ")) % finding.text % u'\n');
+        report += file % u':' % QString::number(finding.line)
+            % (error ? QStringLiteral(": error: ") : QStringLiteral(": warning: ")) % finding.text % u'\n';
         if (error)
             code = ExitCheckFoundErrors;
     }
+    print(out, report);
     return code;
 }
 
@@ -98,13 +104,15 @@ int transformFile(const QString& file, const CommandLine& line, QIODevice& out, 
         complain(err, file, QStringLiteral("left as it was: the result would have ") + tooManyCharacters(limits));
         return ExitTrouble;
     }
-    const QByteArray bytes = pageFileBytes(text, content.encoding, content.lineEnds);
+    // A page the rewrite leaves alike is not written again, so it keeps its time and may be
+    // read-only; printed, it is the file as it is.
+    const bool alike = text == content.text;
+    const QByteArray bytes = alike ? page->bytes : pageFileBytes(text, content.encoding, content.lineEnds);
     if (line.toStdout) {
         out.write(bytes);
         return ExitSuccess;
     }
-    // A page the rewrite leaves alike is not written again, so it keeps its time and may be read-only.
-    if (text == content.text)
+    if (alike)
         return ExitSuccess;
     // A file marked read-only stays so even for a user the system would let replace it.
     if (!(QFile::permissions(file) & AnyoneMayWrite)) {

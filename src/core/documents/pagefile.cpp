@@ -33,7 +33,7 @@ QString refusalMessage(PageRefusal refusal, const QString& path)
 
 PageFile refused(PageRefusal refusal, const QString& openError = QString())
 {
-    return {DecodedText(), refusal, openError, 0, false};
+    return {DecodedText(), refusal, openError, QByteArray(), false};
 }
 
 // Reads the bytes of a text file: at most as many as the largest document may have, so that a
@@ -60,7 +60,7 @@ PageFile underLimits(PageFile large, const DocumentLimits& limits)
 {
     if (!large.taken())
         return large;
-    if (!limits.opens(large.size))
+    if (!limits.opens(large.bytes.size()))
         large.refusal = PageRefusal::TooLarge;
     else if (!limits.holds(large.content.text.size()))
         large.refusal = PageRefusal::BeyondTextSpace;
@@ -96,7 +96,7 @@ PageFile pageFromBytes(const QByteArray& bytes, const DocumentLimits& limits)
     DecodedText content = decodeText(bytes);
     if (!LargeDocumentLimits.holds(content.text.size()))
         return refused(PageRefusal::BeyondTextSpace);
-    return underLimits({std::move(content), PageRefusal::None, QString(), bytes.size(), false}, limits);
+    return underLimits({std::move(content), PageRefusal::None, QString(), bytes, false}, limits);
 }
 
 PageFile readPageFile(const QString& path, const DocumentLimits& limits)
@@ -149,6 +149,7 @@ PageFile ReadPageFile(Ui& ui, const QString& path, const DocumentLimits& limits)
         return page;
     ui.message(refusalMessage(page.refusal, path));
     page.content = DecodedText();
+    page.bytes.clear();
     return page;
 }
 
@@ -156,12 +157,13 @@ PageFile ReadPageFile(Editor& editor, const QString& path)
 {
     PageFile page = readPageFile(path, LimitsInEffect(editor.state));
     if (page.opensAsLargeDocument) {
-        const QString reason = fileTooLargeReason(path, page.content.text.size(), page.size);
+        const QString reason = fileTooLargeReason(path, page.content.text.size(), page.bytes.size());
         if (MayTakeAsLargeDocument(editor, reason, LargeDocumentUse::Open)) {
             page.refusal = PageRefusal::None;
             page.opensAsLargeDocument = false;
         } else {
             page.content = DecodedText();
+            page.bytes.clear();
         }
         return page;
     }

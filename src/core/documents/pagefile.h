@@ -25,7 +25,7 @@ struct PageFile
     DecodedText content;
     PageRefusal refusal = PageRefusal::None;
     QString openError; // the system's reason when the file could not be opened
-    qint64 size = 0;   // the bytes read
+    QByteArray bytes;  // the file as it was read, when taken or when it opens as a large document
     // Refused only for the limits asked, and within those of a large document: then content holds
     // the whole page, so that it can be opened as a large document without reading it again.
     bool opensAsLargeDocument = false;
