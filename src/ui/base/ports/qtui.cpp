@@ -13,6 +13,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -90,14 +92,34 @@ QString displayed(QString text)
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }
 
+// What a window manager puts in a title bar beside the caption: the window's icon, its minimise,
+// maximise and close buttons, and the gaps between them, in pixels.
+constexpr int TitleBarButtonsWidth = 120;
+
+// A message box is at least as wide as its title bar needs for the caption, which title bars write
+// in bold: a narrower one has the caption cut ("Setup…Found"). Qt sizes the box by its layout.
+void widenForCaption(QMessageBox& box)
+{
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + TitleBarButtonsWidth;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
 } // namespace
 
-// Every message is plain text: a tag in a file name or in a fixed text is shown as written.
+// Every message is plain text: a tag in a file name or in a fixed text is shown as written. Before
+// the main window shows (a rebuilt settings file, the upgrade greeting) a message stands centred on
+// the screen rather than over the window's place to come.
 Answer QtUi::showMessage(const Message& message)
 {
+    QWidget* over = m_parent && m_parent->isVisible() ? m_parent.data() : nullptr;
     QMessageBox box(iconOf(message.icon), plainWindowTitle(message.caption), displayed(message.text),
-                    buttonsOf(message.buttons), m_parent);
+                    buttonsOf(message.buttons), over);
     box.setTextFormat(Qt::PlainText);
+    widenForCaption(box);
     if (message.defaultButton)
         box.setDefaultButton(buttonOf(*message.defaultButton));
     const int chosen = box.exec();
