@@ -20,6 +20,7 @@
 #include "core/base/state/filepanes.h"
 #include "core/base/text/pathtext.h"
 #include "core/base/text/today.h"
+#include "core/documents/diskchanges.h"
 #include "core/documents/documentcontroller.h"
 #include "core/documents/documentwindows.h"
 #include "core/documents/newpage.h"
@@ -146,10 +147,11 @@ DocumentWindow& createFirstWindow(Editor& editor)
 }
 
 // The file named on the command line goes into window 1 in place of the new page, unless the page
-// reader refuses it. True when it did.
+// reader refuses it. True when it did. No busy pointer: the window is not on the screen yet, and
+// a page the reader takes is read in a moment.
 bool takeCommandLineFile(Editor& editor, DocumentWindow& window, const QString& path)
 {
-    BusyCursor busy(editor.ui);
+    const FileStamp stamp = fileStamp(path);
     const PageFile page = ReadPageFile(editor.ui, path);
     if (!page.taken())
         return false;
@@ -159,6 +161,7 @@ bool takeCommandLineFile(Editor& editor, DocumentWindow& window, const QString& 
     window.encoding = page.content.encoding;
     window.lineEnds = page.content.lineEnds;
     window.setCaption(path);
+    NoteDiskFile(editor, window, stamp);
     return true;
 }
 

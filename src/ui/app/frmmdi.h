@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -43,8 +44,9 @@ public:
     ToolbarStrip& toolbarStrip() const { return *m_toolbarStrip; }
     StatusBarPanels& statusPanels() const { return *m_panels; }
     QMenu& panePopupMenu() const { return *m_panePopupMenu; }
-    FilePanes& filePanesWidget() const { return *m_filePanes; }
-    QDockWidget& filePanesDock() const { return *m_filePanesDock; }
+    // The file panes and their dock, made when the panes are first opened (none before).
+    FilePanes* filePanesWidget() const { return m_filePanes; }
+    QDockWidget* filePanesDock() const { return m_filePanesDock; }
 
     std::unique_ptr<DocumentView> createDocumentView(int slot) override;
     void setMainWindowVisible(bool visible) override;
@@ -80,6 +82,9 @@ private:
     void placeFilePanes();
     void showTabs();
     void subWindowActivated(QMdiSubWindow* subWindow);
+    // Looks whether the active window's file changed on the disk (CheckDiskChanges).
+    void checkDiskChangesSoon();
+    void checkDiskChangesNow();
     void updateMenus();
     void openPalette(const Palette& palette, QWidget* button);
 
@@ -99,6 +104,7 @@ private:
     std::map<ToolWindow, ToolWindowMaker> m_toolWindowMakers;
     std::map<ToolWindow, QPointer<QWidget>> m_toolWindows;
     bool m_exitAtOnce = false;
+    QTimer m_diskCheck;
 };
 
 } // namespace qhtml

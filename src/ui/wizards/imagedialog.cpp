@@ -1,5 +1,6 @@
 #include "ui/wizards/imagedialog.h"
 
+#include "core/base/files/regularfile.h"
 #include "core/base/ports/editor.h"
 #include "core/base/program/programstate.h"
 #include "core/wizards/filebrowse.h"
@@ -132,9 +133,12 @@ QWidget* ImageDialog::advancedPage()
     return page;
 }
 
-// The size is read from the file's header; the picture is not decoded.
+// The size is read from the file's header; the picture is not decoded. Only a regular file is
+// read: a named pipe would keep the dialog waiting for good.
 void ImageDialog::takeSize(const QString& picture)
 {
+    if (!isRegularFile(picture))
+        return;
     const QSize size = QImageReader(picture).size();
     if (size.isValid()) {
         m_width->setText(QString::number(size.width()));
