@@ -227,6 +227,20 @@ TEST_F(MainWindow, RestoringTheWindowPositionKeepsTheWindowCentredOnTheScreen)
     EXPECT_EQ(state.settings.WindowHeight, 6585);
 }
 
+// The main window, its document windows and its messages show the program's own icon, not Qt's.
+TEST_F(MainWindow, TheWindowsShowTheProgramsIcon)
+{
+    start();
+    const QImage own(QStringLiteral(":/icons/32x32/quorbel-html.png"));
+    ASSERT_FALSE(own.isNull());
+    QMessageBox box;
+    for (const QWidget* shown : {static_cast<QWidget*>(&window), static_cast<QWidget*>(window.mdiArea().activeSubWindow()),
+                                 static_cast<QWidget*>(&box)}) {
+        SCOPED_TRACE(shown->metaObject()->className());
+        EXPECT_EQ(shown->windowIcon().pixmap(32, 32).toImage().convertToFormat(own.format()), own);
+    }
+}
+
 // With MaximizeEditor the window shows once, maximised: a window shown and hidden again before the
 // window manager has taken it may never map.
 TEST_F(MainWindow, AMaximisedStartShowsTheWindowOnce)

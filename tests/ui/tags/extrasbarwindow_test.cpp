@@ -287,6 +287,7 @@ TEST_F(ExtrasBarWindowTest, AClickGivesTheMainWindowTheKeyboardBackEvenWhenTheFi
     auto& list = child<QListWidget>(*bar(), QStringLiteral("lstCustom"));
     const QPoint line = list.visualItemRect(list.item(0)).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, line);
+    QApplication::processEvents();
     QApplication::setActiveWindow(bar()); // the window manager's late activation of the bar
     EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &window; }, 2000));
 }
