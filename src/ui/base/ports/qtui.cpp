@@ -6,6 +6,7 @@
 #include "ui/base/widgets/filefilter.h"
 #include "ui/base/widgets/plaintext.h"
 #include "ui/base/widgets/qtcolours.h"
+#include "ui/base/widgets/wholecaptions.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,8 +15,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
-#include <QFontMetrics>
-#include <QGridLayout>
 #include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
@@ -110,23 +109,12 @@ QString displayed(QString text)
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }
 
-// What a window manager puts in a title bar beside the caption: the window's icon, its minimise,
-// maximise and close buttons, and the gaps between them, in pixels.
-constexpr int TitleBarButtonsWidth = 120;
-
-// A message box is at least as wide as its title bar needs for the caption, which title bars write
-// in bold: a narrower one has the caption cut ("Setup…Found"). Qt sizes the box by its layout.
-void widenForCaption(QMessageBox& box)
-{
-    QFont bold = box.font();
-    bold.setBold(true);
-    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + TitleBarButtonsWidth;
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
-                      grid->columnCount());
-}
-
 } // namespace
+
+QtUi::QtUi()
+{
+    keepMessageCaptionsWhole();
+}
 
 // Every message is plain text: a tag in a file name or in a fixed text is shown as written. Before
 // the main window shows (a rebuilt settings file, the upgrade greeting) a message stands centred on
@@ -137,7 +125,6 @@ Answer QtUi::showMessage(const Message& message)
     QMessageBox box(iconOf(message.icon), plainWindowTitle(message.caption), displayed(message.text),
                     buttonsOf(message.buttons), over);
     box.setTextFormat(Qt::PlainText);
-    widenForCaption(box);
     const QList<Answer> answers = answersOf(message.buttons);
     // A button of words of the program's own has no icon of a standard one.
     for (qsizetype i = 0; i < message.buttonTexts.size() && i < answers.size(); ++i) {

@@ -30,7 +30,8 @@ QRect shownBox(QtUi& ui, const Message& message)
 }
 
 // A narrow message has the title bar cut its caption ("Setup…Found") unless the box is wide
-// enough for the caption in the bold letters title bars write.
+// enough for the caption in the bold letters title bars write: the program's messages, and the
+// boxes Qt's own dialogs show, such as the file dialog's "already exists" question.
 TEST(QtUiMessages, AreWideEnoughForTheirCaption)
 {
     const Message messages[] = {
@@ -51,6 +52,16 @@ TEST(QtUiMessages, AreWideEnoughForTheirCaption)
         bold.setBold(true);
         EXPECT_GE(box.width(), QFontMetrics(bold).horizontalAdvance(message.caption) + TitleBarFurniture);
     }
+    const QString caption = QStringLiteral("Save Web Document");
+    int qtsOwn = 0;
+    whileModal([&] { QMessageBox::warning(&window, caption, QStringLiteral("B.htm already exists."), QMessageBox::Yes | QMessageBox::No); },
+               [&](QWidget& modal) {
+                   qtsOwn = modal.frameGeometry().width();
+                   dynamic_cast<QMessageBox&>(modal).reject();
+               });
+    QFont bold = window.font();
+    bold.setBold(true);
+    EXPECT_GE(qtsOwn, QFontMetrics(bold).horizontalAdvance(caption) + TitleBarFurniture);
 }
 
 // Before the main window shows (a rebuilt settings file, the upgrade greeting), a message stands
