@@ -32,21 +32,11 @@ PageFile refused(PageRefusal refusal, const QString& openError = QString())
     return {DecodedText(), refusal, openError};
 }
 
-PageRefusal readTextBytes(QFile& file, QByteArray& bytes)
-{
-    if (!file.open(QIODevice::ReadOnly))
-        return PageRefusal::CannotOpen;
-    // Reading stops at the first size refused, so a file whose size the file system does not
-    // tell is measured too.
-    bytes = file.read(OpenSizeLimit);
-    return textBytesRefusal(bytes);
-}
-
 } // namespace
 
-PageRefusal textBytesRefusal(const QByteArray& bytes)
+PageRefusal textBytesRefusal(const QByteArray& bytes, qint64 limit)
 {
-    if (bytes.size() >= OpenSizeLimit)
+    if (bytes.size() >= limit)
         return PageRefusal::TooLarge;
     if (bytes.contains('\0'))
         return PageRefusal::NotText;
@@ -63,13 +53,24 @@ PageFile pageFromBytes(const QByteArray& bytes)
     return {std::move(content), PageRefusal::None, QString()};
 }
 
-PageFile readPageFile(const QString& path)
+TextFileBytes readTextFileBytes(const QString& path, qint64 limit)
 {
     QFile file(path);
-    QByteArray bytes;
-    if (const PageRefusal refusal = readTextBytes(file, bytes); refusal != PageRefusal::None)
-        return refused(refusal, refusal == PageRefusal::CannotOpen ? file.errorString() : QString());
-    return pageFromBytes(bytes);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QByteArray(), PageRefusal::CannotOpen, file.errorString()};
+    // Reading stops at the first size refused, so a file whose size the file system does not
+    // tell is measured too.
+    QByteArray bytes = file.read(limit);
+    const PageRefusal refusal = textBytesRefusal(bytes, limit);
+    return {refusal == PageRefusal::None ? std::move(bytes) : QByteArray(), refusal, QString()};
+}
+
+PageFile readPageFile(const QString& path)
+{
+    TextFileBytes file = readTextFileBytes(path);
+    if (file.refusal != PageRefusal::None)
+        return refused(file.refusal, file.openError);
+    return pageFromBytes(file.bytes);
 }
 
 QByteArray pageFileBytes(const QString& text, TextEncoding& encoding, LineEndStyle lineEnds)
@@ -81,14 +82,12 @@ QByteArray pageFileBytes(const QString& text, TextEncoding& encoding, LineEndSty
     return *encodeText(closed, encoding, lineEnds);
 }
 
-std::optional<QByteArray> ReadTextFileBytes(Ui& ui, const QString& path)
+std::optional<QByteArray> ReadTextFileBytes(Ui& ui, const QString& path, qint64 limit)
 {
-    QFile file(path);
-    QByteArray bytes;
-    const PageRefusal refusal = readTextBytes(file, bytes);
-    if (refusal == PageRefusal::None)
-        return bytes;
-    ui.message(refusalMessage(refusal, path));
+    TextFileBytes file = readTextFileBytes(path, limit);
+    if (file.refusal == PageRefusal::None)
+        return std::move(file.bytes);
+    ui.message(refusalMessage(file.refusal, path));
     return std::nullopt;
 }
 

@@ -30,18 +30,28 @@ struct PageFile
     bool taken() const { return refusal == PageRefusal::None; }
 };
 
-// Why the bytes of a text file are not taken in whole (the file ends where they end): 65001 bytes
+// Why the bytes of a text file are not taken in whole (the file ends where they end): limit bytes
 // or more, or a NUL byte; None when they are taken.
-PageRefusal textBytesRefusal(const QByteArray& bytes);
+PageRefusal textBytesRefusal(const QByteArray& bytes, qint64 limit = OpenSizeLimit);
+
+// The bytes of a text file, or why they are not taken: as textBytesRefusal, or the file cannot be
+// opened (openError says why). At most limit bytes are ever read.
+struct TextFileBytes
+{
+    QByteArray bytes;
+    PageRefusal refusal = PageRefusal::None;
+    QString openError;
+};
+TextFileBytes readTextFileBytes(const QString& path, qint64 limit = OpenSizeLimit);
 
 // The page the bytes of a page file hold, or why it is refused: as textBytesRefusal, or more
 // characters than a pane holds.
 PageFile pageFromBytes(const QByteArray& bytes);
 
 // The bytes of a text file the editor takes in whole (a page, or a file imported into one), or
-// nothing with the reason shown: a file that cannot be read, has 65001 bytes or more, or holds a
+// nothing with the reason shown: a file that cannot be read, has limit bytes or more, or holds a
 // NUL byte (it is not text).
-std::optional<QByteArray> ReadTextFileBytes(Ui& ui, const QString& path);
+std::optional<QByteArray> ReadTextFileBytes(Ui& ui, const QString& path, qint64 limit = OpenSizeLimit);
 
 // The reader below without a message, for callers that report in their own way.
 PageFile readPageFile(const QString& path);
