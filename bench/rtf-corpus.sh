@@ -81,8 +81,11 @@ for producer in "${producers[@]}"; do
         --outdir "$corpus/reference/$producer" "$corpus/$producer"/*.rtf
     office --infilter="Rich Text Format" --convert-to "html:HTML (StarWriter)" \
         --outdir "$corpus/reference/$producer" "$corpus/$producer"/*.rtf
+    # unrtf writes the pictures it finds into the current folder.
+    mkdir -p "$work/pictures"
     for rtf in "$corpus/$producer"/*.rtf; do
-        timeout 60 unrtf --html "$rtf" >"$corpus/unrtf/$producer/$(basename "${rtf%.rtf}").html" 2>/dev/null || true
+        (cd "$work/pictures" && timeout 60 unrtf --html "$rtf") \
+            >"$corpus/unrtf/$producer/$(basename "${rtf%.rtf}").html" 2>/dev/null || true
     done
 done
 rm -rf "$work"

@@ -380,7 +380,7 @@ qsizetype RichTextReader::readSymbol(qsizetype p)
             m_writer.startBody();
             writeBreak();
         }
-        return m_source.sliced(p + 1).startsWith(LineEnd) ? p + 1 + LineEnd.size() : p + 2;
+        return QStringView(m_source).sliced(p + 1).startsWith(LineEnd) ? p + 1 + LineEnd.size() : p + 2;
     default:
         break;
     }
@@ -417,7 +417,7 @@ qsizetype RichTextReader::readLineBreak(qsizetype p)
         else
             writeText(LineEnd);
     }
-    return m_source.sliced(p).startsWith(LineEnd) ? p + LineEnd.size() : p + 1;
+    return QStringView(m_source).sliced(p).startsWith(LineEnd) ? p + LineEnd.size() : p + 1;
 }
 
 void RichTextReader::openGroup()
@@ -567,6 +567,8 @@ void RichTextReader::applyColourTableWord(RtfWord kind, const ControlWord& word,
         endColourTable();
         while (m_groups.size() > 1 && group().destination == Destination::ColourTable)
             m_groups.pop_back();
+        if (group().destination == Destination::ColourTable)
+            group().destination = Destination::Body; // a table outside any group
         m_placement.reset();
         applyWord(word, blankFollows, 0);
         return;

@@ -324,6 +324,8 @@ TEST(RichTextConverter, ColourTable)
 TEST(RichTextConverter, DamagedFiles)
 {
     expectConversions({
+        {"a colour table outside any group ends at the first word that has no place in it",
+         "\\colortbl;\\red255;\\par x", QStringLiteral("<BR> x\r\n")},
         {"binary data is skipped whatever it holds", "\\pard a{\\pict\\bin6 }{\\b}z}b",
          QStringLiteral(u" ab\r\n")},
         {"closing braces too many, and groups left open", "}}\\pard a}}{{{\\b b",
