@@ -1,5 +1,6 @@
 #include "core/documents/pagefile.h"
 
+#include "core/base/files/regularfile.h"
 #include "core/base/ports/ui.h"
 #include "core/base/text/lineends.h"
 #include "core/documents/documentcontroller.h"
@@ -56,8 +57,15 @@ PageFile pageFromBytes(const QByteArray& bytes)
 TextFileBytes readTextFileBytes(const QString& path, qint64 limit)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {QByteArray(), PageRefusal::CannotOpen, file.errorString()};
+    QString openError;
+    switch (openRegularFile(file, &openError)) {
+    case ReadRefusal::CannotOpen:
+        return {QByteArray(), PageRefusal::CannotOpen, openError};
+    case ReadRefusal::NotRegular:
+        return {QByteArray(), PageRefusal::NotText, QString()};
+    case ReadRefusal::None:
+        break;
+    }
     // Reading stops at the first size refused, so a file whose size the file system does not
     // tell is measured too.
     QByteArray bytes = file.read(limit);

@@ -34,8 +34,9 @@ struct PageFile
 // or more, or a NUL byte; None when they are taken.
 PageRefusal textBytesRefusal(const QByteArray& bytes, qint64 limit = OpenSizeLimit);
 
-// The bytes of a text file, or why they are not taken: as textBytesRefusal, or the file cannot be
-// opened (openError says why). At most limit bytes are ever read.
+// The bytes of a text file, or why they are not taken: as textBytesRefusal, the file is not a
+// regular file (not text), or it cannot be opened (openError says why). At most limit bytes are
+// ever read, and a named pipe or a device is never waited for.
 struct TextFileBytes
 {
     QByteArray bytes;
@@ -49,8 +50,8 @@ TextFileBytes readTextFileBytes(const QString& path, qint64 limit = OpenSizeLimi
 PageFile pageFromBytes(const QByteArray& bytes);
 
 // The bytes of a text file the editor takes in whole (a page, or a file imported into one), or
-// nothing with the reason shown: a file that cannot be read, has limit bytes or more, or holds a
-// NUL byte (it is not text).
+// nothing with the reason shown: a file that cannot be read, has limit bytes or more, or is not
+// text (a NUL byte, or not a regular file: a named pipe or a device is refused without waiting).
 std::optional<QByteArray> ReadTextFileBytes(Ui& ui, const QString& path, qint64 limit = OpenSizeLimit);
 
 // The reader below without a message, for callers that report in their own way.
@@ -63,8 +64,8 @@ QByteArray pageFileBytes(const QString& text, TextEncoding& encoding, LineEndSty
 
 // The one reader of every page the editor opens into a pane (the open dialog's file, a recent
 // file, the file named on the command line, the page template). A file that cannot be read, has
-// 65001 bytes or more, holds a NUL byte (it is not text) or more characters than a pane holds is
-// refused with its message, and nothing of it is taken.
+// 65001 bytes or more, is not text (a NUL byte, or not a regular file) or holds more characters
+// than a pane holds is refused with its message, and nothing of it is taken.
 PageFile ReadPageFile(Ui& ui, const QString& path);
 
 } // namespace qhtml
