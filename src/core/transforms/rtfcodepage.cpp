@@ -9,6 +9,8 @@ namespace {
 constexpr int Windows1252 = 1252;
 constexpr int Utf8CodePage = 65001;
 constexpr int MacRoman = 10000;
+constexpr int IbmPc = 437;
+constexpr int IbmPcMultilingual = 850;
 
 QByteArray decoderName(int codePage)
 {
@@ -23,6 +25,24 @@ QByteArray decoderName(int codePage)
 }
 
 } // namespace
+
+void RtfCodePage::select(RtfWord word, int codePage)
+{
+    switch (word) {
+    case RtfWord::MacCodePage:
+        select(MacRoman);
+        break;
+    case RtfWord::PcCodePage:
+        select(IbmPc);
+        break;
+    case RtfWord::PcaCodePage:
+        select(IbmPcMultilingual);
+        break;
+    default:
+        select(codePage);
+        break;
+    }
+}
 
 void RtfCodePage::select(int codePage)
 {

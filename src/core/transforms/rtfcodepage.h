@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/transforms/rtfwords.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringDecoder>
@@ -13,11 +15,14 @@ namespace qhtml {
 class RtfCodePage
 {
 public:
-    void select(int codePage);
+    // The code page a word names: \ansicpg its number, \mac, \pc and \pca their own.
+    void select(RtfWord word, int codePage);
     // The characters of bytes written one after another, so that a character of two bytes is one.
     QString decode(const QByteArray& bytes);
 
 private:
+    void select(int codePage);
+
     std::optional<QStringDecoder> m_decoder; // none: Windows-1252
 };
 

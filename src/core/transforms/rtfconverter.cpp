@@ -3,6 +3,7 @@
 #include "core/base/files/textcodec.h"
 #include "core/base/text/lineends.h"
 #include "core/transforms/rtfcodepage.h"
+#include "core/transforms/rtfcolourtable.h"
 #include "core/transforms/rtfhtmlwriter.h"
 #include "core/transforms/rtffields.h"
 #include "core/transforms/rtfwords.h"
@@ -53,9 +54,6 @@ const HtmlElement RightElement{QStringLiteral("<P ALIGN=RIGHT>"), "</P>"_L1};
 constexpr QLatin1StringView RichTextStart = "{\\rtf"_L1;
 // The characters that end a stretch of plain text.
 constexpr std::u16string_view TextStops = u"\\{}\r\n";
-// Digits read of a colour component; the blue one is read from at most four characters.
-constexpr qsizetype ComponentDigits = 18;
-constexpr qsizetype BlueDigits = 4;
 constexpr qsizetype ParameterDigits = 10;
 constexpr qsizetype HexDigits = 2;
 // Escaped control characters (list-level codes of the header, say) are no text.
@@ -118,14 +116,6 @@ struct Field
     bool hasResult = false;
 };
 
-struct ColourEntry
-{
-    bool named = false;
-    qint64 red = 0;
-    qint64 green = 0;
-    qint64 blue = 0;
-};
-
 bool isAsciiLetter(QChar c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
@@ -159,20 +149,6 @@ int parameterOf(QStringView digits)
     if (!ok)
         return 0;
     return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-// The value of a colour component, from at most maxDigits of its digits.
-qint64 componentOf(QStringView digits, qsizetype maxDigits)
-{
-    if (digits.startsWith(u'-'))
-        return 0;
-    return digits.first(std::min(maxDigits, digits.size())).toLongLong();
-}
-
-// The first two upper-case hexadecimal digits of a value, at least two.
-QString hexPair(qint64 value)
-{
-    return QString::number(value, 16).toUpper().left(2).rightJustified(2, u'0');
 }
 
 QLatin1StringView sizeOpenerOf(int halfPoints)
@@ -227,11 +203,11 @@ private:
     void applyColourTableWord(RtfWord kind, const ControlWord& word, bool blankFollows);
     bool applyUnicodeWord(RtfWord kind, const ControlWord& word);
     void applyBodyWord(RtfWord kind, const ControlWord& word, bool blankFollows);
+    bool applyFormattingWord(RtfWord kind, const ControlWord& word);
+    void applyTextWord(RtfWord kind, const ControlWord& word);
     void setStyle(bool& style, quint64& since, bool on);
     void endRun();
     void endField(const Field& field);
-    void endColourEntry();
-    void endColourTable();
 
     void writeText(QStringView text);
     void writeCharacter(char16_t unit);
@@ -247,8 +223,7 @@ private:
     RtfHtmlWriter m_writer;
     RtfCodePage m_codePage;
 
-    std::vector<QString> m_colours; // six hexadecimal digits each, or empty for the default colour
-    ColourEntry m_colourEntry;
+    RtfColourTable m_colours;
     std::vector<Field> m_fields;
     std::vector<QString> m_linkOpeners;
 
@@ -399,7 +374,7 @@ qsizetype RichTextReader::readText(qsizetype p)
     }
     if (group().destination == Destination::ColourTable) {
         for (qsizetype entries = text.count(u';'); entries > 0; --entries)
-            endColourEntry();
+            m_colours.endEntry();
     } else {
         writeText(text);
     }
@@ -445,7 +420,7 @@ void RichTextReader::closeGroup()
         return; // a closing brace too many
     const GroupState& parent = m_groups[m_groups.size() - 2];
     if (group().destination == Destination::ColourTable && parent.destination != Destination::ColourTable)
-        endColourTable();
+        m_colours.end();
     if (group().field != parent.field)
         endField(m_fields[std::size_t(group().field)]);
     m_groups.pop_back();
@@ -500,7 +475,6 @@ bool RichTextReader::applyDestination(RtfWord kind, bool starred)
     case RtfWord::ColourTable:
         if (inBody) {
             m_colours.clear();
-            m_colourEntry = ColourEntry();
         }
         state.destination = inBody ? Destination::ColourTable : Destination::Skipped;
         return true;
@@ -551,29 +525,19 @@ bool RichTextReader::applyDestination(RtfWord kind, bool starred)
 // Colour components; a word that has no place in the table ends it, its group left open.
 void RichTextReader::applyColourTableWord(RtfWord kind, const ControlWord& word, bool blankFollows)
 {
-    switch (kind) {
-    case RtfWord::Red:
-        m_colourEntry.red = componentOf(word.digits, ComponentDigits);
-        break;
-    case RtfWord::Green:
-        m_colourEntry.green = componentOf(word.digits, ComponentDigits);
-        break;
-    case RtfWord::Blue:
-        m_colourEntry.blue = componentOf(word.digits, BlueDigits);
-        break;
-    default:
-        if (word.name.startsWith(u'c'))
-            return; // tints, shades and theme colours
-        endColourTable();
-        while (m_groups.size() > 1 && group().destination == Destination::ColourTable)
-            m_groups.pop_back();
-        if (group().destination == Destination::ColourTable)
-            group().destination = Destination::Body; // a table outside any group
-        m_placement.reset();
-        applyWord(word, blankFollows, 0);
+    if (kind == RtfWord::Red || kind == RtfWord::Green || kind == RtfWord::Blue) {
+        m_colours.setComponent(kind, word.digits);
         return;
     }
-    m_colourEntry.named = true;
+    if (word.name.startsWith(u'c'))
+        return; // tints, shades and theme colours
+    m_colours.end();
+    while (m_groups.size() > 1 && group().destination == Destination::ColourTable)
+        m_groups.pop_back();
+    if (group().destination == Destination::ColourTable)
+        group().destination = Destination::Body; // a table outside any group
+    m_placement.reset();
+    applyWord(word, blankFollows, 0);
 }
 
 // A field without a result shows what a MACROBUTTON field names as its text.
@@ -583,22 +547,6 @@ void RichTextReader::endField(const Field& field)
         return;
     if (const std::optional<QString> text = macroButtonText(field.instruction))
         writeText(*text);
-}
-
-// An entry without a component stands for the default colour.
-void RichTextReader::endColourEntry()
-{
-    m_colours.push_back(m_colourEntry.named ? hexPair(m_colourEntry.red) + hexPair(m_colourEntry.green)
-                                                  + hexPair(m_colourEntry.blue)
-                                            : QString());
-    m_colourEntry = ColourEntry();
-}
-
-// The last entry may go without its ";".
-void RichTextReader::endColourTable()
-{
-    if (m_colourEntry.named)
-        endColourEntry();
 }
 
 // A \u character where text is read, and the characters standing in for it skipped.
@@ -617,49 +565,57 @@ bool RichTextReader::applyUnicodeWord(RtfWord kind, const ControlWord& word)
 
 void RichTextReader::applyBodyWord(RtfWord kind, const ControlWord& word, bool blankFollows)
 {
+    if (!applyFormattingWord(kind, word))
+        applyTextWord(kind, word);
+    // The blank that ends a control word is copied where it does not join two characters; after a
+    // word that stands for text it is no more than the word's end.
+    const bool standsForText = kind == RtfWord::Tab || kind == RtfWord::Symbol || kind == RtfWord::Unicode;
+    if (blankFollows && !standsForText && !group().hidden)
+        m_writer.writeLooseSpace(u" ", placement());
+}
+
+bool RichTextReader::applyFormattingWord(RtfWord kind, const ControlWord& word)
+{
     GroupState& state = group();
     const bool on = !word.hasParameter || word.parameter != 0;
-    bool copiesBlank = true;
     switch (kind) {
     case RtfWord::Bold:
         setStyle(state.bold, state.boldSince, on);
-        break;
+        return true;
     case RtfWord::Italic:
         setStyle(state.italic, state.italicSince, on);
-        break;
+        return true;
     case RtfWord::AssociatedBold:
         if (state.westernScript)
             setStyle(state.bold, state.boldSince, on);
-        break;
+        return true;
     case RtfWord::AssociatedItalic:
         if (state.westernScript)
             setStyle(state.italic, state.italicSince, on);
-        break;
+        return true;
     case RtfWord::OtherScript:
     case RtfWord::WesternScript:
         state.westernScript = kind == RtfWord::WesternScript;
-        break;
+        return true;
     case RtfWord::Underline:
-        setStyle(state.underline, state.underlineSince, on);
-        break;
     case RtfWord::UnderlineOff:
-        setStyle(state.underline, state.underlineSince, false);
-        break;
+        setStyle(state.underline, state.underlineSince, on && kind == RtfWord::Underline);
+        return true;
     case RtfWord::Hidden:
         state.hidden = on;
-        break;
+        return true;
     case RtfWord::Plain:
         state.bold = state.italic = state.underline = state.hidden = false;
         state.fontSize = 0;
         state.colour = NoColour;
         m_placement.reset();
-        break;
+        return true;
     case RtfWord::ParagraphDefaults:
         state.alignment = Alignment::Left;
         state.inTable = false;
         m_placement.reset();
         m_writer.startBody();
-        break;
+        return true;
     case RtfWord::AlignLeft:
     case RtfWord::AlignCentre:
     case RtfWord::AlignRight:
@@ -667,22 +623,31 @@ void RichTextReader::applyBodyWord(RtfWord kind, const ControlWord& word, bool b
                         : kind == RtfWord::AlignRight  ? Alignment::Right
                                                        : Alignment::Left;
         m_placement.reset();
-        break;
+        return true;
     case RtfWord::FontSize:
-        if (!word.hasParameter)
-            break;
-        state.fontSize = word.parameter;
-        m_runNamesSize = true;
-        break;
+        if (word.hasParameter) {
+            state.fontSize = word.parameter;
+            m_runNamesSize = true;
+        }
+        return true;
     case RtfWord::Colour:
         state.colour = word.parameter;
         state.colourSetHere = true;
         m_runNamesColour = true;
-        break;
+        return true;
     case RtfWord::InTable:
         state.inTable = true;
         m_placement.reset();
-        break;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Words that give text or structure, or say how to read it.
+void RichTextReader::applyTextWord(RtfWord kind, const ControlWord& word)
+{
+    switch (kind) {
     case RtfWord::Language:
         m_writer.startBody();
         break;
@@ -699,9 +664,8 @@ void RichTextReader::applyBodyWord(RtfWord kind, const ControlWord& word, bool b
             writeBreak();
         break;
     case RtfWord::Tab:
-        if (!state.hidden)
+        if (!group().hidden)
             m_writer.writeTag(TabTag, AfterTab, placement());
-        copiesBlank = false;
         break;
     case RtfWord::Cell:
         endRun();
@@ -713,33 +677,20 @@ void RichTextReader::applyBodyWord(RtfWord kind, const ControlWord& word, bool b
         break;
     case RtfWord::Symbol:
         writeText(rtfSymbolText(word.name));
-        copiesBlank = false;
         break;
     case RtfWord::Unicode:
-        applyUnicodeWord(kind, word);
-        copiesBlank = false;
-        break;
     case RtfWord::UnicodeSkip:
         applyUnicodeWord(kind, word);
         break;
     case RtfWord::CodePage:
-        m_codePage.select(word.parameter);
-        break;
     case RtfWord::MacCodePage:
-        m_codePage.select(10000);
-        break;
     case RtfWord::PcCodePage:
-        m_codePage.select(437);
-        break;
     case RtfWord::PcaCodePage:
-        m_codePage.select(850);
+        m_codePage.select(kind, word.parameter);
         break;
     default:
         break;
     }
-    // The blank that ends a control word is copied where it does not join two characters.
-    if (copiesBlank && blankFollows && !group().hidden)
-        m_writer.writeLooseSpace(u" ", placement());
 }
 
 void RichTextReader::setStyle(bool& style, quint64& since, bool on)
@@ -846,12 +797,11 @@ const HtmlPlacement& RichTextReader::placement()
     if (state.underline)
         ordered.emplace_back(state.underlineSince, UnderlineElement);
     const QLatin1StringView size = sizeOpenerOf(state.fontSize);
-    const bool coloured = state.colour >= 0 && std::size_t(state.colour) < m_colours.size()
-                       && !m_colours[std::size_t(state.colour)].isEmpty();
-    if (!size.isEmpty() || coloured) {
+    const QString* colour = m_colours.colour(state.colour);
+    if (!size.isEmpty() || colour) {
         QString opener = size.isEmpty() ? QStringLiteral("<FONT ") : QString(size);
-        if (coloured)
-            opener += QStringLiteral(" COLOR=\"#") + m_colours[std::size_t(state.colour)] + u'"';
+        if (colour)
+            opener += QStringLiteral(" COLOR=\"#") + *colour + u'"';
         ordered.emplace_back(state.fontSince, HtmlElement{opener + u'>', FontCloser});
     }
     if (state.link != NoIndex)
