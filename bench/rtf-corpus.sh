@@ -9,22 +9,16 @@
 # XHTML only). For every RTF file the corpus keeps LibreOffice's own reading of it, as plain text
 # (the words and paragraphs) and as HTML (the bold and italic), and unrtf's HTML, the peer.
 #
-# Needs libreoffice-writer-nogui, pandoc, abiword and unrtf (Debian packages); installs them when
-# missing. Everything is written under CORPUS; nothing of the repository is touched.
+# Installs what it needs when missing (rtf_corpus_packages of scripts/lib/setup.sh). Everything is
+# written under CORPUS; nothing of the repository is touched.
+. "$(dirname "$0")/../scripts/lib/setup.sh"
 set -euo pipefail
 
 corpus=${1:-/work/corpus/rtf}
 perPackage=5
 producers=(libreoffice pandoc abiword)
 
-missing=()
-for tool in soffice:libreoffice-writer-nogui pandoc:pandoc abiword:abiword unrtf:unrtf; do
-    command -v "${tool%%:*}" >/dev/null || missing+=("${tool#*:}")
-done
-if ((${#missing[@]})); then
-    sudo=$( ((EUID == 0)) || echo sudo)
-    $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+install_packages $rtf_corpus_packages
 
 mkdir -p "$corpus"
 corpus=$(cd "$corpus" && pwd)

@@ -24,6 +24,9 @@ program_packages="cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-de
 test_packages="googletest libgtest-dev poppler-utils desktop-file-utils shared-mime-info libglib2.0-bin appstream man-db"
 # What the fuzz targets need: clang with its sanitizer and libFuzzer runtimes.
 fuzz_packages="clang libclang-rt-dev"
+# What bench/rtf-corpus.sh and bench/rtf-measure.py need: the word processors that write the Rich
+# Text corpus, unrtf (the peer measured beside the import) and Python for the measuring.
+rtf_corpus_packages="libreoffice-writer-nogui pandoc abiword unrtf python3"
 # What making the .deb needs besides: dpkg-shlibdeps, which works out the package's Depends.
 package_packages="dpkg-dev file"
 # The PNG sizes of the icon (desktop/icons), rendered from its SVG by scripts/render-icons.

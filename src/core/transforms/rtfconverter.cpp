@@ -56,6 +56,10 @@ constexpr QLatin1StringView RichTextStart = "{\\rtf"_L1;
 constexpr std::u16string_view TextStops = u"\\{}\r\n";
 constexpr qsizetype ParameterDigits = 10;
 constexpr qsizetype HexDigits = 2;
+// The characters of the symbols \~, \_ and \-.
+constexpr char16_t NoBreakSpace = 0x00A0;
+constexpr char16_t NonBreakingHyphen = 0x2011;
+constexpr char16_t SoftHyphen = 0x00AD;
 // Escaped control characters (list-level codes of the header, say) are no text.
 constexpr char16_t FirstTextCode = 0x20;
 constexpr int UnicodeUnits = 65536;
@@ -340,13 +344,13 @@ qsizetype RichTextReader::readSymbol(qsizetype p)
         writeText(QStringView(&m_source.constData()[p + 1], 1));
         break;
     case u'~':
-        writeCharacter(0x00A0);
+        writeCharacter(NoBreakSpace);
         break;
     case u'_':
-        writeCharacter(0x2011);
+        writeCharacter(NonBreakingHyphen);
         break;
     case u'-':
-        writeCharacter(0x00AD);
+        writeCharacter(SoftHyphen);
         break;
     case u'\r':
     case u'\n':
