@@ -19,11 +19,15 @@ install_packages() {
 # What building and running the editor needs.
 program_packages="cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core"
 # What the tests need besides: GoogleTest, pdftotext to read back what was printed, and the
-# desktop's tools that check and read a registered desktop entry, and the validators of the
-# installed desktop entry, metainfo and man page.
-test_packages="googletest libgtest-dev poppler-utils desktop-file-utils shared-mime-info libglib2.0-bin appstream man-db"
+# desktop's tools that check and read a registered desktop entry, the validators of the
+# installed desktop entry, metainfo and man page, and lintian for the Debian package (which the
+# test makes with what $package_packages brings).
+test_packages="googletest libgtest-dev poppler-utils desktop-file-utils shared-mime-info libglib2.0-bin appstream man-db lintian"
 # What the fuzz targets need: clang with its sanitizer and libFuzzer runtimes.
 fuzz_packages="clang libclang-rt-dev"
+# What the benchmarks need besides: Google Benchmark, Xlib for the window-map watch, the X server
+# and window manager it watches, and tidy, the peer of the batch commands.
+bench_packages="libbenchmark-dev libx11-dev xvfb xauth openbox tidy"
 # What bench/rtf-corpus.sh and bench/rtf-measure.py need: the word processors that write the Rich
 # Text corpus, unrtf (the peer measured beside the import) and Python for the measuring.
 rtf_corpus_packages="libreoffice-writer-nogui pandoc abiword unrtf python3"

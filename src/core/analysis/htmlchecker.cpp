@@ -2,6 +2,7 @@
 
 #include "core/analysis/uppercopy.h"
 #include "core/base/text/signposition.h"
+#include "core/base/text/tagcase.h"
 
 #include <QStringBuilder>
 #include <QStringView>
@@ -28,7 +29,12 @@ bool beginsWith(QStringView tag, QLatin1StringView opening, QLatin1StringView na
 // Adds a warning for each ticked target that does not support the tag.
 void warnUnsupported(QStringView tag, const TickedTargets& ticked, qsizetype line, std::vector<CheckFinding>& findings)
 {
+    // The first letter of the tag's name rules out most rows at once.
+    const qsizetype nameStart = tag.startsWith(u"</") ? 2 : 1;
+    const QChar first = tag.size() > nameStart ? foldAscii(tag.at(nameStart), true) : QChar();
     for (const TagSupport& row : CompatibilityTable) {
+        if (first != QLatin1Char(row.tag[0]))
+            continue;
         const QLatin1StringView name(row.tag);
         QLatin1StringView opening("</");
         if (!beginsWith(tag, opening, name)) {

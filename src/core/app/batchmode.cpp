@@ -20,6 +20,7 @@ namespace qhtml {
 namespace {
 
 const QString ProgramName = QStringLiteral("qhtml");
+constexpr qsizetype AverageFindingLength = 60; // a report line without its file name
 constexpr QFileDevice::Permissions AnyoneMayWrite(QFileDevice::WriteOwner | QFileDevice::WriteGroup
                                                   | QFileDevice::WriteOther);
 const QString TooManyCharacters = QStringLiteral("more characters than the editor holds (")
@@ -70,13 +71,18 @@ int checkFile(const QString& file, const TickedTargets& targets, QIODevice& out,
     if (!page)
         return ExitTrouble;
     int code = ExitSuccess;
-    for (const CheckFinding& finding : htmlFindings(page->content.text, targets)) {
+    // The findings of a file go out in one write: a page can have thousands.
+    const std::vector<CheckFinding> findings = htmlFindings(page->content.text, targets);
+    QString report;
+    report.reserve(qsizetype(findings.size()) * (file.size() + AverageFindingLength));
+    for (const CheckFinding& finding : findings) {
         const bool error = finding.kind == FindingKind::Error;
-        print(out, file % u':' % QString::number(finding.line)
-                       % (error ? QStringLiteral(": error: ") : QStringLiteral(": warning: ")) % finding.text % u'\n');
+        report += file % u':' % QString::number(finding.line)
+            % (error ? QStringLiteral(": error: ") : QStringLiteral(": warning: ")) % finding.text % u'\n';
         if (error)
             code = ExitCheckFoundErrors;
     }
+    print(out, report);
     return code;
 }
 

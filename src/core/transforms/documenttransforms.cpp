@@ -18,8 +18,12 @@ QString blanks(int count)
 const IndentRow* indentAt(const QString& text, qsizetype position)
 {
     const QStringView rest = QStringView(text).mid(position);
+    if (rest.size() < 2)
+        return nullptr;
+    // The letter after the "<" rules out most rows at once (the prefixes are in capitals).
+    const QChar second = foldAscii(rest.at(1), true);
     for (const IndentRow& row : FormatIndents()) {
-        if (rest.startsWith(row.prefix, Qt::CaseInsensitive))
+        if (row.prefix.at(1) == second && rest.startsWith(row.prefix, Qt::CaseInsensitive))
             return &row;
     }
     return nullptr;
@@ -47,17 +51,28 @@ QString indentedHtml(const QString& text)
 {
     QString result;
     result.reserve(text.size() + text.size() / 4);
+    // The text between the characters that change something is copied a stretch at a time.
+    qsizetype copied = 0;
+    const auto copyUpTo = [&](qsizetype end) {
+        result += QStringView(text).mid(copied, end - copied);
+        copied = end;
+    };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c == u'<') {
-            if (const IndentRow* row = indentAt(text, i))
+            if (const IndentRow* row = indentAt(text, i)) {
+                copyUpTo(i);
                 result += row->before;
-        }
-        if (c != u'\t')
-            result += c;
-        if (c == u'>' && i + 1 < text.size() && text.at(i + 1) == u'<')
+            }
+        } else if (c == u'\t') {
+            copyUpTo(i);
+            copied = i + 1;
+        } else if (c == u'>' && i + 1 < text.size() && text.at(i + 1) == u'<') {
+            copyUpTo(i + 1);
             result += LineEnd;
+        }
     }
+    copyUpTo(text.size());
     return result;
 }
 

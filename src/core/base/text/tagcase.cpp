@@ -21,8 +21,9 @@ QString foldTagCase(const QString& text, bool upper)
 {
     enum class State { Outside, InTag, InQuotes };
     State state = State::Outside;
-    QString result;
-    result.reserve(text.size());
+    // Written in place: the result has the text's length, and pages are long.
+    QString result(text.size(), Qt::Uninitialized);
+    QChar* out = result.data();
     for (QChar c : text) {
         if (c == u'<')
             state = State::InTag;
@@ -32,7 +33,7 @@ QString foldTagCase(const QString& text, bool upper)
             state = State::InTag;
         else if (c == u'>')
             state = State::Outside;
-        result += state == State::InTag ? foldAscii(c, upper) : c;
+        *out++ = state == State::InTag ? foldAscii(c, upper) : c;
     }
     return result;
 }
