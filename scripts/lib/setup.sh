@@ -33,6 +33,9 @@ bench_packages="libbenchmark-dev libx11-dev xvfb xauth openbox tidy"
 rtf_corpus_packages="libreoffice-writer-nogui pandoc abiword unrtf python3"
 # What making the .deb needs besides: dpkg-shlibdeps, which works out the package's Depends.
 package_packages="dpkg-dev file"
+# What bench/realpages needs besides the documentation packages its pages come from: html5lib to
+# read the pages as a browser does, and man2html to lay out man pages.
+realpages_packages="python3-html5lib man2html-base man-db"
 # The PNG sizes of the icon (desktop/icons), rendered from its SVG by scripts/render-icons.
 icon_sizes="16 22 24 32 48 64 128 256"
 

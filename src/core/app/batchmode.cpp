@@ -97,13 +97,15 @@ int transformFile(const QString& file, const CommandLine& line, QIODevice& out, 
         complain(err, file, QStringLiteral("left as it was: the result would have ") + TooManyCharacters);
         return ExitTrouble;
     }
-    const QByteArray bytes = pageFileBytes(text, content.encoding, content.lineEnds);
+    // A page the rewrite leaves alike is not written again, so it keeps its time and may be
+    // read-only; printed, it is the file as it is.
+    const bool alike = text == content.text;
+    const QByteArray bytes = alike ? page->bytes : pageFileBytes(text, content.encoding, content.lineEnds);
     if (line.toStdout) {
         out.write(bytes);
         return ExitSuccess;
     }
-    // A page the rewrite leaves alike is not written again, so it keeps its time and may be read-only.
-    if (text == content.text)
+    if (alike)
         return ExitSuccess;
     // A file marked read-only stays so even for a user the system would let replace it.
     if (!(QFile::permissions(file) & AnyoneMayWrite)) {

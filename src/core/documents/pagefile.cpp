@@ -30,7 +30,7 @@ QString refusalMessage(PageRefusal refusal, const QString& path)
 
 PageFile refused(PageRefusal refusal, const QString& openError = QString())
 {
-    return {DecodedText(), refusal, openError};
+    return {DecodedText(), refusal, openError, QByteArray()};
 }
 
 } // namespace
@@ -51,7 +51,7 @@ PageFile pageFromBytes(const QByteArray& bytes)
     DecodedText content = decodeText(bytes);
     if (content.text.size() > TextSpaceLimit)
         return refused(PageRefusal::BeyondTextSpace);
-    return {std::move(content), PageRefusal::None, QString()};
+    return {std::move(content), PageRefusal::None, QString(), bytes};
 }
 
 TextFileBytes readTextFileBytes(const QString& path, qint64 limit)

@@ -26,6 +26,7 @@ struct PageFile
     DecodedText content;
     PageRefusal refusal = PageRefusal::None;
     QString openError; // the system's reason when the file could not be opened
+    QByteArray bytes;  // the file as it was read, when taken
 
     bool taken() const { return refusal == PageRefusal::None; }
 };

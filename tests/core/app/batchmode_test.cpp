@@ -27,7 +27,7 @@ const QByteArray CheckedForHtml2AndIe3 =
     "checked.htm:5: warning: </TABLE> Not supported by HTML 2.0\n";
 
 // A rewrite of a fixture and the exact bytes it gives: the encoding and line ends kept, one
-// closing line end.
+// closing line end; a page the rewrite leaves alike, as it was.
 struct RewriteCase
 {
     const char* fixture;
@@ -46,6 +46,8 @@ const std::vector<RewriteCase> RewriteCases{
      "<HTML>\n    <BODY BGCOLOR=\"White\">\n<UL>\n          <LI>Caf\xe9</LI>\n</UL>\n</BODY>\n</HTML>\n"},
     {"utf8-bom.htm", BatchTransform::Lower, "\xef\xbb\xbf<p class=\"x\">Gr\xc3\xbc\xc3\x9f</p>\r\n"},
     {"utf8-bom.htm", BatchTransform::Compact, "\xef\xbb\xbf<P Class=\"x\">Gr\xc3\xbc\xc3\x9f</P>\r\n"},
+    {"lower-no-end.htm", BatchTransform::Upper, "<P CLASS=Main>Already in lower case</P>\r\n"},
+    {"lower-no-end.htm", BatchTransform::Lower, "<p class=Main>Already in lower case</p>"},
 };
 
 // A temporary folder with copies of the batch fixtures; commands run on the copies.
