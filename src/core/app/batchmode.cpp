@@ -5,6 +5,9 @@
 #include "core/documents/documentcontroller.h"
 #include "core/documents/pagefile.h"
 #include "core/transforms/documenttransforms.h"
+#include "core/transforms/rtfconverter.h"
+#include "core/transforms/rtfimport.h"
+#include "core/transforms/textimport.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -34,13 +37,13 @@ void complain(QIODevice& err, const QString& file, const QString& reason)
     print(err, ProgramName % QStringLiteral(": ") % file % QStringLiteral(": ") % reason % u'\n');
 }
 
-QString refusalReason(const PageFile& page)
+QString refusalReason(PageRefusal refusal, const QString& openError, qint64 byteLimit = OpenSizeLimit)
 {
-    switch (page.refusal) {
+    switch (refusal) {
     case PageRefusal::CannotOpen:
-        return page.openError;
+        return openError;
     case PageRefusal::TooLarge:
-        return QStringLiteral("too large: the editor opens files of less than ") + QString::number(OpenSizeLimit)
+        return QStringLiteral("too large: the editor opens files of less than ") + QString::number(byteLimit)
             + QStringLiteral(" bytes");
     case PageRefusal::NotText:
         return QStringLiteral("not a text file");
@@ -58,7 +61,7 @@ std::optional<PageFile> readPage(const QString& file, QIODevice& err)
     PageFile page = readPageFile(file);
     if (page.taken())
         return page;
-    complain(err, file, refusalReason(page));
+    complain(err, file, refusalReason(page.refusal, page.openError));
     return std::nullopt;
 }
 
@@ -94,13 +97,15 @@ int transformFile(const QString& file, const CommandLine& line, QIODevice& out, 
         complain(err, file, QStringLiteral("left as it was: the result would have ") + TooManyCharacters);
         return ExitTrouble;
     }
-    const QByteArray bytes = pageFileBytes(text, content.encoding, content.lineEnds);
+    // A page the rewrite leaves alike is not written again, so it keeps its time and may be
+    // read-only; printed, it is the file as it is.
+    const bool alike = text == content.text;
+    const QByteArray bytes = alike ? page->bytes : pageFileBytes(text, content.encoding, content.lineEnds);
     if (line.toStdout) {
         out.write(bytes);
         return ExitSuccess;
     }
-    // A page the rewrite leaves alike is not written again, so it keeps its time and may be read-only.
-    if (text == content.text)
+    if (alike)
         return ExitSuccess;
     // A file marked read-only stays so even for a user the system would let replace it.
     if (!(QFile::permissions(file) & AnyoneMayWrite)) {
@@ -115,14 +120,41 @@ int transformFile(const QString& file, const CommandLine& line, QIODevice& out, 
     return ExitSuccess;
 }
 
+// The HTML File > Import > Rich Text > HTML would put in a page, held to what a page holds.
+int printRichText(const QString& file, QIODevice& out, QIODevice& err)
+{
+    const TextFileBytes rtf = readTextFileBytes(file, RichTextByteLimit);
+    if (rtf.refusal != PageRefusal::None) {
+        complain(err, file, refusalReason(rtf.refusal, rtf.openError, RichTextByteLimit));
+        return ExitTrouble;
+    }
+    const QString html = RichTextToHtml(rtf.bytes);
+    const qsizetype limit = TextSpaceLimit;
+    if (!importedTextFits(0, 0, html.size(), limit)) {
+        complain(err, file, QStringLiteral("its HTML would have ") + TooManyCharacters);
+        return ExitTrouble;
+    }
+    print(out, html);
+    return ExitSuccess;
+}
+
+int runFile(const QString& file, const CommandLine& line, QIODevice& out, QIODevice& err)
+{
+    switch (line.mode) {
+    case RunMode::Check:
+        return checkFile(file, line.targets, out, err);
+    case RunMode::RichText:
+        return printRichText(file, out, err);
+    default:
+        return transformFile(file, line, out, err);
+    }
+}
+
 int runOnEachFile(const CommandLine& line, QIODevice& out, QIODevice& err)
 {
     int code = ExitSuccess;
-    for (const QString& file : line.files) {
-        const int fileCode = line.mode == RunMode::Check ? checkFile(file, line.targets, out, err)
-                                                         : transformFile(file, line, out, err);
-        code = std::max(code, fileCode);
-    }
+    for (const QString& file : line.files)
+        code = std::max(code, runFile(file, line, out, err));
     return code;
 }
 
@@ -163,6 +195,7 @@ int RunCommandLine(const CommandLine& line, QIODevice& out, QIODevice& err)
         return ExitTrouble;
     case RunMode::Check:
     case RunMode::Transform:
+    case RunMode::RichText:
         return runOnEachFile(line, out, err);
     case RunMode::Editor:
         break;

@@ -15,6 +15,7 @@ const QString VersionOption = QStringLiteral("version");
 const QString CheckOption = QStringLiteral("check");
 const QString TargetOption = QStringLiteral("target");
 const QString StdoutOption = QStringLiteral("stdout");
+const QString RichTextOption = QStringLiteral("rtf");
 
 struct TransformOption
 {
@@ -39,10 +40,11 @@ const QString Usage = QStringLiteral(
     "Usage: qhtml [FILE]\n"
     "       qhtml --check [--target NAME]... FILE...\n"
     "       qhtml --format|--upper|--lower|--compact [--stdout] FILE...\n"
+    "       qhtml --rtf FILE...\n"
     "\n"
     "Quorbel HTML, an editor for hand-written HTML pages. Without options it opens\n"
-    "the editor, with FILE open when one is named. --check and the rewrites run\n"
-    "without a display.\n"
+    "the editor, with FILE open when one is named. --check, the rewrites and --rtf\n"
+    "run without a display.\n"
     "\n") + FileAfterDashes + u'\n';
 
 const QString ExitCodes = QStringLiteral(
@@ -80,6 +82,9 @@ std::vector<QCommandLineOption> options()
         {TransformOptions[3].name, QStringLiteral("Rewrites each FILE without line breaks.")},
         {StdoutOption,
          QStringLiteral("With a rewrite: prints the rewritten files instead of writing them.")},
+        {RichTextOption,
+         QStringLiteral("Prints the HTML that File > Import > Rich Text > HTML makes of each Rich Text FILE, in "
+                        "UTF-8.")},
     };
     return all;
 }
@@ -174,8 +179,12 @@ CommandLine batchCommand(const QCommandLineParser& parser)
             ++commands;
         }
     }
+    if (parser.isSet(RichTextOption)) {
+        line.mode = RunMode::RichText;
+        ++commands;
+    }
     if (commands > 1)
-        return failed(QStringLiteral("Give only one of --check, --format, --upper, --lower and --compact."));
+        return failed(QStringLiteral("Give only one of --check, --format, --upper, --lower, --compact and --rtf."));
     if (parser.isSet(TargetOption) && line.mode != RunMode::Check)
         return failed(QStringLiteral("--target goes with --check."));
     if (parser.isSet(StdoutOption) && line.mode != RunMode::Transform)

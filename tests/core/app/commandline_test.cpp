@@ -82,6 +82,7 @@ TEST(CommandLine, EachFormReadsAsItsCommand)
          rewrite(BatchTransform::Upper, {QStringLiteral("a.htm"), QStringLiteral("b.htm")})},
         {args({"--lower", "--stdout", "a.htm"}), rewrite(BatchTransform::Lower, {QStringLiteral("a.htm")}, true)},
         {args({"--stdout", "--compact", "a.htm"}), rewrite(BatchTransform::Compact, {QStringLiteral("a.htm")}, true)},
+        {args({"--rtf", "a.rtf", "b.rtf"}), batch(RunMode::RichText, {QStringLiteral("a.rtf"), QStringLiteral("b.rtf")})},
     };
     for (const Case& c : cases)
         EXPECT_EQ(parseCommandLine(c.arguments), c.expected) << c.arguments.join(u' ').toStdString();
@@ -99,10 +100,14 @@ TEST(CommandLine, AWrongCommandLineSaysWhatIsWrong)
         {args({"--check", "--target"}), failure("Missing value after '--target'.")},
         {args({"--check"}), failure("Name at least one FILE to work on.")},
         {args({"--upper", "--stdout"}), failure("Name at least one FILE to work on.")},
+        {args({"--rtf"}), failure("Name at least one FILE to work on.")},
         {args({"--check", "--upper", "a.htm"}),
-         failure("Give only one of --check, --format, --upper, --lower and --compact.")},
+         failure("Give only one of --check, --format, --upper, --lower, --compact and --rtf.")},
         {args({"--format", "--compact", "a.htm"}),
-         failure("Give only one of --check, --format, --upper, --lower and --compact.")},
+         failure("Give only one of --check, --format, --upper, --lower, --compact and --rtf.")},
+        {args({"--rtf", "--compact", "a.rtf"}),
+         failure("Give only one of --check, --format, --upper, --lower, --compact and --rtf.")},
+        {args({"--rtf", "--stdout", "a.rtf"}), failure("--stdout goes with --format, --upper, --lower or --compact.")},
         {args({"--target", "html2", "a.htm"}), failure("--target goes with --check.")},
         {args({"--lower", "--target", "html2", "a.htm"}), failure("--target goes with --check.")},
         {args({"--stdout", "a.htm"}), failure("--stdout goes with --format, --upper, --lower or --compact.")},
@@ -119,10 +124,11 @@ TEST(CommandLine, TheHelpListsEveryFormOptionAndExitCode)
     const QString help = commandLineHelp();
     EXPECT_TRUE(help.startsWith(QStringLiteral("Usage: qhtml [FILE]\n"
                                                "       qhtml --check [--target NAME]... FILE...\n"
-                                               "       qhtml --format|--upper|--lower|--compact [--stdout] FILE...\n")))
+                                               "       qhtml --format|--upper|--lower|--compact [--stdout] FILE...\n"
+                                               "       qhtml --rtf FILE...\n")))
         << help.toStdString();
     for (const char* option : {"-h, --help ", "-v, --version ", "--check ", "--target NAME ", "--format ", "--upper ",
-                               "--lower ", "--compact ", "--stdout "})
+                               "--lower ", "--compact ", "--stdout ", "--rtf "})
         EXPECT_TRUE(help.contains(QStringLiteral("\n  ") + QString::fromUtf8(option))) << option;
     EXPECT_TRUE(help.contains(QStringLiteral("Exit status: 0 when all went well, 1 when --check found an error")));
     EXPECT_TRUE(help.contains(QStringLiteral("\nA FILE whose name begins with \"-\" is named after \"--\": qhtml -- -page.htm\n")));
