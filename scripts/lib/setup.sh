@@ -28,6 +28,9 @@ fuzz_packages="clang libclang-rt-dev"
 # What the benchmarks need besides: Google Benchmark, Xlib for the window-map watch, the X server
 # and window manager it watches, and tidy, the peer of the batch commands.
 bench_packages="libbenchmark-dev libx11-dev xvfb xauth openbox tidy"
+# What bench/rtf-corpus.sh and bench/rtf-measure.py need: the word processors that write the Rich
+# Text corpus, unrtf (the peer measured beside the import) and Python for the measuring.
+rtf_corpus_packages="libreoffice-writer-nogui pandoc abiword unrtf python3"
 # What making the .deb needs besides: dpkg-shlibdeps, which works out the package's Depends.
 package_packages="dpkg-dev file"
 # What bench/realpages needs besides the documentation packages its pages come from: html5lib to

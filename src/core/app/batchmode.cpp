@@ -6,6 +6,9 @@
 #include "core/base/text/tagcase.h"
 #include "core/documents/pagefile.h"
 #include "core/transforms/documenttransforms.h"
+#include "core/transforms/rtfconverter.h"
+#include "core/transforms/rtfimport.h"
+#include "core/transforms/textimport.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -41,20 +44,22 @@ QString tooManyCharacters(const DocumentLimits& limits)
         % (limits == PageLimits ? LargeHint : QString());
 }
 
-QString refusalReason(const PageFile& page, const DocumentLimits& limits)
+// Why a file was not taken. byteLimit and limits are those it was read under; largeWouldTake: a
+// large document would have taken it, which the reason then says.
+QString refusalReason(PageRefusal refusal, const QString& openError, qint64 byteLimit, const DocumentLimits& limits,
+                      bool largeWouldTake)
 {
-    const QString hint = page.opensAsLargeDocument ? LargeHint : QString();
-    switch (page.refusal) {
+    const QString hint = largeWouldTake ? LargeHint : QString();
+    switch (refusal) {
     case PageRefusal::CannotOpen:
-        return page.openError;
+        return openError;
     case PageRefusal::TooLarge:
-        return QStringLiteral("too large: the editor opens files of less than ")
-            % QString::number(page.opensAsLargeDocument ? limits.openSize : LargeDocumentLimits.openSize)
+        return QStringLiteral("too large: the editor opens files of less than ") % QString::number(byteLimit)
             % QStringLiteral(" bytes") % hint;
     case PageRefusal::NotText:
         return QStringLiteral("not a text file");
     case PageRefusal::BeyondTextSpace:
-        return tooManyCharacters(page.opensAsLargeDocument ? limits : LargeDocumentLimits);
+        return tooManyCharacters(largeWouldTake ? limits : LargeDocumentLimits);
     case PageRefusal::None:
         break;
     }
@@ -67,7 +72,8 @@ std::optional<PageFile> readPage(const QString& file, const DocumentLimits& limi
     PageFile page = readPageFile(file, limits);
     if (page.taken())
         return page;
-    complain(err, file, refusalReason(page, limits));
+    const qint64 byteLimit = page.opensAsLargeDocument ? limits.openSize : LargeDocumentLimits.openSize;
+    complain(err, file, refusalReason(page.refusal, page.openError, byteLimit, limits, page.opensAsLargeDocument));
     return std::nullopt;
 }
 
@@ -127,16 +133,42 @@ int transformFile(const QString& file, const CommandLine& line, QIODevice& out, 
     return ExitSuccess;
 }
 
+// The HTML File > Import > Rich Text > HTML would put in a page, held to what a page holds.
+int printRichText(const QString& file, const DocumentLimits& limits, QIODevice& out, QIODevice& err)
+{
+    const TextFileBytes rtf = readTextFileBytes(file, RichTextByteLimit);
+    if (rtf.refusal != PageRefusal::None) {
+        complain(err, file, refusalReason(rtf.refusal, rtf.openError, RichTextByteLimit, limits, false));
+        return ExitTrouble;
+    }
+    const QString html = RichTextToHtml(rtf.bytes);
+    if (!importedTextFits(0, 0, html.size(), limits.textSpace)) {
+        complain(err, file, QStringLiteral("its HTML would have ") + tooManyCharacters(limits));
+        return ExitTrouble;
+    }
+    print(out, html);
+    return ExitSuccess;
+}
+
+int runFile(const QString& file, const CommandLine& line, QIODevice& out, QIODevice& err)
+{
+    switch (line.mode) {
+    case RunMode::Check:
+        return checkFile(file, line, out, err);
+    case RunMode::RichText:
+        return printRichText(file, batchLimits(line), out, err);
+    default:
+        return transformFile(file, line, out, err);
+    }
+}
+
 int runOnEachFile(CommandLine line, QIODevice& out, QIODevice& err)
 {
     // The store is read once for all the files.
     line.large = batchLimits(line) == LargeDocumentLimits;
     int code = ExitSuccess;
-    for (const QString& file : line.files) {
-        const int fileCode = line.mode == RunMode::Check ? checkFile(file, line, out, err)
-                                                         : transformFile(file, line, out, err);
-        code = std::max(code, fileCode);
-    }
+    for (const QString& file : line.files)
+        code = std::max(code, runFile(file, line, out, err));
     return code;
 }
 
@@ -182,6 +214,7 @@ int RunCommandLine(const CommandLine& line, QIODevice& out, QIODevice& err)
         return ExitTrouble;
     case RunMode::Check:
     case RunMode::Transform:
+    case RunMode::RichText:
         return runOnEachFile(line, out, err);
     case RunMode::Editor:
         break;

@@ -16,6 +16,7 @@ const QString CheckOption = QStringLiteral("check");
 const QString TargetOption = QStringLiteral("target");
 const QString StdoutOption = QStringLiteral("stdout");
 const QString LargeOption = QStringLiteral("large");
+const QString RichTextOption = QStringLiteral("rtf");
 
 struct TransformOption
 {
@@ -29,6 +30,10 @@ const std::array<TransformOption, 4> TransformOptions{{
     {QStringLiteral("compact"), BatchTransform::Compact},
 }};
 
+// Everything after "--" is a file, also a name that begins with "-".
+const QString FileAfterDashes =
+    QStringLiteral("A FILE whose name begins with \"-\" is named after \"--\": qhtml -- -page.htm");
+
 // The help's lines end by this column, so they fit a terminal of the usual width.
 constexpr qsizetype HelpWidth = 79;
 
@@ -36,10 +41,12 @@ const QString Usage = QStringLiteral(
     "Usage: qhtml [FILE]\n"
     "       qhtml --check [--target NAME]... [--large] FILE...\n"
     "       qhtml --format|--upper|--lower|--compact [--stdout] [--large] FILE...\n"
+    "       qhtml --rtf [--large] FILE...\n"
     "\n"
     "Quorbel HTML, an editor for hand-written HTML pages. Without options it opens\n"
-    "the editor, with FILE open when one is named. --check and the rewrites run\n"
-    "without a display.\n");
+    "the editor, with FILE open when one is named. --check, the rewrites and --rtf\n"
+    "run without a display.\n"
+    "\n") + FileAfterDashes + u'\n';
 
 const QString ExitCodes = QStringLiteral(
     "\n"
@@ -76,6 +83,9 @@ std::vector<QCommandLineOption> options()
         {TransformOptions[3].name, QStringLiteral("Rewrites each FILE without line breaks.")},
         {StdoutOption,
          QStringLiteral("With a rewrite: prints the rewritten files instead of writing them.")},
+        {RichTextOption,
+         QStringLiteral("Prints the HTML that File > Import > Rich Text > HTML makes of each Rich Text FILE, in "
+                        "UTF-8.")},
         {LargeOption,
          QStringLiteral("With a batch command: takes files of any size, beyond the 65000 bytes and 30000 "
                         "characters of a page, as the editor's setting Large documents (Tools > Options > "
@@ -113,6 +123,16 @@ QString wrapped(const QString& text, qsizetype column)
         lineLength += word.size();
     }
     return result + u'\n';
+}
+
+// Whether the parse failed at an unknown option of a word with one dash, as "-page.htm" reads as
+// the options p, a, g, e, ...: the person may have meant a file.
+bool singleDashUnknown(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    if (parser.unknownOptionNames().isEmpty())
+        return false;
+    return std::any_of(arguments.begin() + std::min<qsizetype>(1, arguments.size()), arguments.end(),
+                       [](const QString& word) { return word.startsWith(u'-') && !word.startsWith(QStringLiteral("--")); });
 }
 
 CommandLine failed(const QString& error)
@@ -164,8 +184,12 @@ CommandLine batchCommand(const QCommandLineParser& parser)
             ++commands;
         }
     }
+    if (parser.isSet(RichTextOption)) {
+        line.mode = RunMode::RichText;
+        ++commands;
+    }
     if (commands > 1)
-        return failed(QStringLiteral("Give only one of --check, --format, --upper, --lower and --compact."));
+        return failed(QStringLiteral("Give only one of --check, --format, --upper, --lower, --compact and --rtf."));
     if (parser.isSet(TargetOption) && line.mode != RunMode::Check)
         return failed(QStringLiteral("--target goes with --check."));
     if (parser.isSet(StdoutOption) && line.mode != RunMode::Transform)
@@ -186,7 +210,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     for (const QCommandLineOption& option : options())
         parser.addOption(option);
     if (!parser.parse(arguments))
-        return failed(parser.errorText());
+        return failed(singleDashUnknown(parser, arguments) ? parser.errorText() + u'\n' + FileAfterDashes
+                                                            : parser.errorText());
     if (parser.isSet(HelpOption) || parser.isSet(VersionOption)) {
         CommandLine line;
         line.mode = parser.isSet(HelpOption) ? RunMode::Help : RunMode::Version;

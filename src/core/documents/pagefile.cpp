@@ -36,25 +36,6 @@ PageFile refused(PageRefusal refusal, const QString& openError = QString())
     return {DecodedText(), refusal, openError, QByteArray(), false};
 }
 
-// Reads the bytes of a text file: at most as many as the largest document may have, so that a
-// file whose size the file system does not tell is measured too; one the file system says is
-// larger than that is not read at all.
-PageRefusal readTextBytes(QFile& file, QByteArray& bytes, QString* openError = nullptr)
-{
-    switch (openRegularFile(file, openError)) {
-    case ReadRefusal::CannotOpen:
-        return PageRefusal::CannotOpen;
-    case ReadRefusal::NotRegular:
-        return PageRefusal::NotText;
-    case ReadRefusal::None:
-        break;
-    }
-    if (!LargeDocumentLimits.opens(file.size()))
-        return PageRefusal::TooLarge;
-    bytes = file.read(LargeDocumentLimits.openSize);
-    return textBytesRefusal(bytes, LargeDocumentLimits);
-}
-
 // A page of a large document refused under smaller limits keeps its text for the question.
 PageFile underLimits(PageFile large, const DocumentLimits& limits)
 {
@@ -70,28 +51,47 @@ PageFile underLimits(PageFile large, const DocumentLimits& limits)
 
 PageFile readLargePage(const QString& path)
 {
-    QFile file(path);
-    QByteArray bytes;
-    QString openError;
-    if (const PageRefusal refusal = readTextBytes(file, bytes, &openError); refusal != PageRefusal::None)
-        return refused(refusal, openError);
-    return pageFromBytes(bytes, LargeDocumentLimits);
+    TextFileBytes file = readTextFileBytes(path, LargeDocumentLimits.openSize);
+    if (file.refusal != PageRefusal::None)
+        return refused(file.refusal, file.openError);
+    return pageFromBytes(file.bytes, LargeDocumentLimits);
 }
 
 } // namespace
 
-PageRefusal textBytesRefusal(const QByteArray& bytes, const DocumentLimits& limits)
+PageRefusal textBytesRefusal(const QByteArray& bytes, qint64 limit)
 {
-    if (!limits.opens(bytes.size()))
+    if (bytes.size() >= limit)
         return PageRefusal::TooLarge;
     if (bytes.contains('\0'))
         return PageRefusal::NotText;
     return PageRefusal::None;
 }
 
+TextFileBytes readTextFileBytes(const QString& path, qint64 limit)
+{
+    QFile file(path);
+    QString openError;
+    switch (openRegularFile(file, &openError)) {
+    case ReadRefusal::CannotOpen:
+        return {QByteArray(), PageRefusal::CannotOpen, openError};
+    case ReadRefusal::NotRegular:
+        return {QByteArray(), PageRefusal::NotText, QString()};
+    case ReadRefusal::None:
+        break;
+    }
+    if (file.size() >= limit)
+        return {QByteArray(), PageRefusal::TooLarge, QString()};
+    // Reading stops at the first size refused, so a file whose size the file system does not
+    // tell is measured too.
+    QByteArray bytes = file.read(limit);
+    const PageRefusal refusal = textBytesRefusal(bytes, limit);
+    return {refusal == PageRefusal::None ? std::move(bytes) : QByteArray(), refusal, QString()};
+}
+
 PageFile pageFromBytes(const QByteArray& bytes, const DocumentLimits& limits)
 {
-    if (const PageRefusal refusal = textBytesRefusal(bytes, LargeDocumentLimits); refusal != PageRefusal::None)
+    if (const PageRefusal refusal = textBytesRefusal(bytes, LargeDocumentLimits.openSize); refusal != PageRefusal::None)
         return refused(refusal);
     DecodedText content = decodeText(bytes);
     if (!LargeDocumentLimits.holds(content.text.size()))
@@ -113,33 +113,28 @@ QByteArray pageFileBytes(const QString& text, TextEncoding& encoding, LineEndSty
     return *encodeText(closed, encoding, lineEnds);
 }
 
-std::optional<QByteArray> ReadTextFileBytes(Ui& ui, const QString& path, const DocumentLimits& limits)
+std::optional<QByteArray> ReadTextFileBytes(Ui& ui, const QString& path, qint64 limit)
 {
-    QFile file(path);
-    QByteArray bytes;
-    PageRefusal refusal = readTextBytes(file, bytes);
-    if (refusal == PageRefusal::None)
-        refusal = textBytesRefusal(bytes, limits);
-    if (refusal == PageRefusal::None)
-        return bytes;
-    ui.message(refusalMessage(refusal, path));
+    TextFileBytes file = readTextFileBytes(path, limit);
+    if (file.refusal == PageRefusal::None)
+        return std::move(file.bytes);
+    ui.message(refusalMessage(file.refusal, path));
     return std::nullopt;
 }
 
 std::optional<QByteArray> ReadTextFileBytes(Editor& editor, const QString& path)
 {
-    const DocumentLimits limits = LimitsInEffect(editor.state);
-    QFile file(path);
-    QByteArray bytes;
-    const PageRefusal refusal = readTextBytes(file, bytes);
-    if (refusal == PageRefusal::None && !limits.opens(bytes.size())
-        && !MayTakeAsLargeDocument(editor, fileTooLargeReason(path, decodeText(bytes).text.size(), bytes.size()),
+    TextFileBytes file = readTextFileBytes(path, LargeDocumentLimits.openSize);
+    if (file.refusal != PageRefusal::None) {
+        editor.ui.message(refusalMessage(file.refusal, path));
+        return std::nullopt;
+    }
+    const qint64 size = file.bytes.size();
+    if (!LimitsInEffect(editor.state).opens(size)
+        && !MayTakeAsLargeDocument(editor, fileTooLargeReason(path, decodeText(file.bytes).text.size(), size),
                                    LargeDocumentUse::Import))
         return std::nullopt;
-    if (refusal == PageRefusal::None)
-        return bytes;
-    editor.ui.message(refusalMessage(refusal, path));
-    return std::nullopt;
+    return std::move(file.bytes);
 }
 
 PageFile ReadPageFile(Ui& ui, const QString& path, const DocumentLimits& limits)

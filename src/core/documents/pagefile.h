@@ -33,9 +33,21 @@ struct PageFile
     bool taken() const { return refusal == PageRefusal::None; }
 };
 
-// Why the bytes of a text file are not taken in whole (the file ends where they end): as many
-// bytes as the limits refuse, or a NUL byte; None when they are taken.
-PageRefusal textBytesRefusal(const QByteArray& bytes, const DocumentLimits& limits);
+// Why the bytes of a text file are not taken in whole (the file ends where they end): limit bytes
+// or more, or a NUL byte; None when they are taken.
+PageRefusal textBytesRefusal(const QByteArray& bytes, qint64 limit = OpenSizeLimit);
+
+// The bytes of a text file, or why they are not taken: as textBytesRefusal, the file is not a
+// regular file (not text), or it cannot be opened (openError says why). At most limit bytes are
+// ever read (none when the file system says the file has more), and a named pipe or a device is
+// never waited for.
+struct TextFileBytes
+{
+    QByteArray bytes;
+    PageRefusal refusal = PageRefusal::None;
+    QString openError;
+};
+TextFileBytes readTextFileBytes(const QString& path, qint64 limit = OpenSizeLimit);
 
 // The page the bytes of a page file hold, or why it is refused: as textBytesRefusal, or more
 // characters than the limits let a pane hold.
@@ -62,9 +74,9 @@ PageFile ReadPageFile(Ui& ui, const QString& path, const DocumentLimits& limits)
 PageFile ReadPageFile(Editor& editor, const QString& path);
 
 // The bytes of a text file taken in whole into a pane (a file imported into a page) or read for
-// what it holds, or nothing with the reason shown: a file that cannot be read, has as many bytes
-// as the limits refuse, or is not text (a NUL byte, or not a regular file).
-std::optional<QByteArray> ReadTextFileBytes(Ui& ui, const QString& path, const DocumentLimits& limits);
+// what it holds, or nothing with the reason shown: a file that cannot be read, has limit bytes or
+// more, or is not text (a NUL byte, or not a regular file).
+std::optional<QByteArray> ReadTextFileBytes(Ui& ui, const QString& path, qint64 limit = OpenSizeLimit);
 
 // The same for an import into a page under the limits in effect; a file too large for a page is
 // offered as a large document first.

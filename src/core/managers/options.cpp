@@ -14,6 +14,7 @@
 #include "core/base/program/largedocuments.h"
 #include "core/base/program/programstate.h"
 #include "core/base/program/settingsfile.h"
+#include "core/base/state/filepanes.h"
 #include "core/colouring/colouringguard.h"
 #include "core/colouring/colourview.h"
 #include "core/documents/documentwindows.h"
@@ -84,7 +85,8 @@ void ApplyOptions(Editor& editor, const OptionsFields& fields, bool wordWrapWhen
     LayoutBars(editor);
     ShowAddonPrograms(editor);
     SaveSettings(state);
-    state.frame.setFilePanesLeft(state.settings.SideBarLeft);
+    FilePaneState& panes = editor.frame.filePanes();
+    panes.setOpen(panes.open(), state.settings.SideBarLeft);
     for (DocumentWindow* window : state.documents.openWindows())
         RestyleWindow(editor, *window);
     if (state.settings.WordWrap == wordWrapWhenOpened)
@@ -107,11 +109,16 @@ bool ChangeEditorFont(Editor& editor)
     return true;
 }
 
+// A window whose bars need more than the standard size stands centred by the size it takes, and
+// on the screen.
 void RestoreMainWindowPosition(Editor& editor)
 {
     const WindowGeometry geometry = restoredGeometry(editor.frame);
     storeWindowGeometry(editor.state.settings, geometry);
     editor.frame.setMainWindowGeometry(storedWindowGeometry(editor.state.settings));
+    const WindowGeometry taken = editor.frame.mainWindowGeometry();
+    if (taken.height != geometry.height || taken.width != geometry.width)
+        editor.frame.setMainWindowGeometry(mainWindowOnScreen(editor.frame, currentCentredGeometry(editor.frame)));
 }
 
 bool MainWindowRestored(const Editor& editor)

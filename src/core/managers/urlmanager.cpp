@@ -114,7 +114,7 @@ UrlEntries importLinkFile(Ui& ui, const DocumentLimits& limits)
     const QString path = ui.openFileDialog({ImportTitle, QString(), QString(), WebDocumentFilter});
     if (path.isEmpty())
         return {};
-    const std::optional<QByteArray> bytes = ReadTextFileBytes(ui, path, limits);
+    const std::optional<QByteArray> bytes = ReadTextFileBytes(ui, path, limits.openSize);
     if (!bytes)
         return {};
     const BusyCursor busy(ui);

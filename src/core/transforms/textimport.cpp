@@ -7,9 +7,7 @@
 #include "core/base/ports/ui.h"
 #include "core/base/program/programstate.h"
 #include "core/base/text/lineends.h"
-#include "core/documents/documentcontroller.h"
 #include "core/documents/largedocumentquestion.h"
-#include "core/documents/pagefile.h"
 #include "core/transforms/paneedits.h"
 
 #include <optional>
@@ -24,11 +22,11 @@ namespace {
 bool insertSelected(Editor& editor, EditPane& pane, const QString& text, const QString& path)
 {
     const qint64 length = qint64(pane.length()) - pane.selLength() + text.size();
-    if (!LargeDocumentLimits.holds(length)) {
+    if (!importedTextFits(pane.length(), pane.selLength(), text.size(), LargeDocumentLimits.textSpace)) {
         editor.ui.message(TextSpaceMessage);
         return false;
     }
-    if (!LimitsInEffect(editor.state).holds(length)
+    if (!importedTextFits(pane.length(), pane.selLength(), text.size(), LimitsInEffect(editor.state).textSpace)
         && !MayTakeAsLargeDocument(editor, importTooLargeReason(path, length), LargeDocumentUse::Import))
         return false;
     const int start = pane.selStart();
@@ -40,6 +38,11 @@ bool insertSelected(Editor& editor, EditPane& pane, const QString& text, const Q
 
 } // namespace
 
+bool importedTextFits(qsizetype textLength, qsizetype replaced, qsizetype imported, qsizetype limit)
+{
+    return textLength - replaced + imported <= limit;
+}
+
 bool importFile(Editor& editor, const ImportDialog& dialog, const ImportConversion& convert)
 {
     EditPane* pane = SnapshotActivePane(editor);
@@ -48,7 +51,10 @@ bool importFile(Editor& editor, const ImportDialog& dialog, const ImportConversi
     const QString path = editor.ui.openFileDialog({dialog.title, QString(), QString(), dialog.filter});
     if (path.isEmpty())
         return false;
-    const std::optional<QByteArray> bytes = ReadTextFileBytes(editor, path);
+    // A page's file may become a large document; a file whose size is not the page's (Rich
+    // Text) is held to its own limit, and only what it makes counts against the page.
+    const std::optional<QByteArray> bytes
+        = dialog.byteLimit ? ReadTextFileBytes(editor.ui, path, *dialog.byteLimit) : ReadTextFileBytes(editor, path);
     if (!bytes)
         return false;
     QString text;
@@ -70,7 +76,7 @@ QString importedText(const QByteArray& bytes, bool usePre)
 bool ImportText(Editor& editor)
 {
     const bool usePre = editor.state.settings.ImportTextUsingPre;
-    return importFile(editor, {InsertTextFileTitle, TextFileFilter},
+    return importFile(editor, {InsertTextFileTitle, TextFileFilter, std::nullopt},
                       [usePre](const QByteArray& bytes) { return importedText(bytes, usePre); });
 }
 

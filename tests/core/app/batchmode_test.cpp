@@ -1,6 +1,7 @@
 #include "core/app/batchmode.h"
 #include "core/base/files/userstore.h"
 #include "core/base/program/largedocuments.h"
+#include "core/documents/documentcontroller.h"
 #include "core/documents/pagefile.h"
 #include "namedpipe.h"
 #include "testhome.h"
@@ -212,6 +213,28 @@ TEST_F(BatchMode, AFileIsLeftAsItWasWhenItsRewriteFails)
     ASSERT_EQ(run(RunMode::Transform, {readOnly}, BatchTransform::Lower), ExitSuccess);
     QFile::setPermissions(readOnly, QFileDevice::ReadOwner);
     EXPECT_EQ(run(RunMode::Transform, {readOnly}, BatchTransform::Lower), ExitSuccess);
+    EXPECT_TRUE(err.data().isEmpty());
+}
+
+// The HTML the import would put in a page, file after file; a file that cannot be read or whose
+// HTML a page could not hold is named, and the others go on. The file's size does not count.
+TEST_F(BatchMode, RichTextPrintsWhatTheImportWouldInsert)
+{
+    QDir::setCurrent(home.path(QString()));
+    TestHome::write(home.path(QStringLiteral("letter.rtf")),
+                    "{\\rtf1\\pard Dear <Sam>,{\\pict " + QByteArray(OpenSizeLimit, 'f') + "}\\par\\b caf\\'e9}");
+    TestHome::write(home.path(QStringLiteral("long.rtf")), "{\\rtf1\\pard " + QByteArray(TextSpaceLimit + 1, 'x') + "}");
+    TestHome::write(home.path(QStringLiteral("nul.rtf")), QByteArray("{\\rtf1\0}", 8));
+    const QStringList files{QStringLiteral("letter.rtf"), QStringLiteral("missing.rtf"), QStringLiteral("long.rtf"),
+                            QStringLiteral("nul.rtf"), QStringLiteral("letter.rtf")};
+
+    EXPECT_EQ(run(RunMode::RichText, files), ExitTrouble);
+    const QByteArray letter = " Dear &lt;Sam&gt;,<BR><B> caf\xc3\xa9</B>\r\n";
+    EXPECT_EQ(out.data(), letter + letter);
+    EXPECT_EQ(err.data(), "qhtml: missing.rtf: No such file or directory\n"
+                          "qhtml: long.rtf: its HTML would have more characters than the editor holds (30000); --large takes it\n"
+                          "qhtml: nul.rtf: not a text file\n");
+    EXPECT_EQ(run(RunMode::RichText, {QStringLiteral("letter.rtf")}), ExitSuccess);
     EXPECT_TRUE(err.data().isEmpty());
 }
 

@@ -138,4 +138,13 @@ TEST_F(BatchProgram, ARewriteReplacesTheFileOrPrintsIt)
               TestHome::read(testData(QStringLiteral("batch/picture.gif"))));
 }
 
+TEST_F(BatchProgram, RichTextNeedsNoDisplay)
+{
+    TestHome::write(home.path(QStringLiteral("note.rtf")), "{\\rtf1\\ansi\\pard\\qc A \\b note\\par}");
+    const ProgramRun printed = run({QStringLiteral("--rtf"), QStringLiteral("note.rtf"), QStringLiteral("missing.rtf")});
+    EXPECT_EQ(printed.exitCode, ExitTrouble);
+    EXPECT_EQ(printed.out, "<P ALIGN=CENTER> A <B> note<BR></B></P>\r\n");
+    EXPECT_EQ(printed.err, "qhtml: missing.rtf: No such file or directory\n");
+}
+
 } // namespace

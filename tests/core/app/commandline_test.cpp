@@ -71,6 +71,7 @@ TEST(CommandLine, EachFormReadsAsItsCommand)
         {args({}), editorWith({})},
         {args({"page.htm"}), editorWith({QStringLiteral("page.htm")})},
         {args({"--", "--page.htm"}), editorWith({QStringLiteral("--page.htm")})},
+        {args({"--", "-dash.htm"}), editorWith({QStringLiteral("-dash.htm")})},
         {args({"--help"}), batch(RunMode::Help, {})},
         {args({"-h", "page.htm"}), batch(RunMode::Help, {})},
         {args({"--version"}), batch(RunMode::Version, {})},
@@ -89,6 +90,8 @@ TEST(CommandLine, EachFormReadsAsItsCommand)
         {args({"--stdout", "--compact", "a.htm"}), rewrite(BatchTransform::Compact, {QStringLiteral("a.htm")}, true)},
         {args({"--check", "--large", "a.htm"}), large(batch(RunMode::Check, {QStringLiteral("a.htm")}))},
         {args({"--large", "--format", "a.htm"}), large(rewrite(BatchTransform::Format, {QStringLiteral("a.htm")}))},
+        {args({"--rtf", "a.rtf", "b.rtf"}), batch(RunMode::RichText, {QStringLiteral("a.rtf"), QStringLiteral("b.rtf")})},
+        {args({"--rtf", "--large", "a.rtf"}), large(batch(RunMode::RichText, {QStringLiteral("a.rtf")}))},
     };
     for (const Case& c : cases)
         EXPECT_EQ(parseCommandLine(c.arguments), c.expected) << c.arguments.join(u' ').toStdString();
@@ -98,14 +101,22 @@ TEST(CommandLine, AWrongCommandLineSaysWhatIsWrong)
 {
     const std::vector<Case> cases{
         {args({"--bogus"}), failure("Unknown option 'bogus'.")},
-        {args({"-x", "page.htm"}), failure("Unknown option 'x'.")},
+        // A word with one dash may have been meant as a file: the message says how to name one.
+        {args({"-x", "page.htm"}),
+         failure("Unknown option 'x'.\nA FILE whose name begins with \"-\" is named after \"--\": qhtml -- -page.htm")},
+        {args({"-dash.htm"}), failure("Unknown options: d, a, s, ., t, m.\n"
+                                      "A FILE whose name begins with \"-\" is named after \"--\": qhtml -- -page.htm")},
         {args({"--check", "--target"}), failure("Missing value after '--target'.")},
         {args({"--check"}), failure("Name at least one FILE to work on.")},
         {args({"--upper", "--stdout"}), failure("Name at least one FILE to work on.")},
+        {args({"--rtf"}), failure("Name at least one FILE to work on.")},
         {args({"--check", "--upper", "a.htm"}),
-         failure("Give only one of --check, --format, --upper, --lower and --compact.")},
+         failure("Give only one of --check, --format, --upper, --lower, --compact and --rtf.")},
         {args({"--format", "--compact", "a.htm"}),
-         failure("Give only one of --check, --format, --upper, --lower and --compact.")},
+         failure("Give only one of --check, --format, --upper, --lower, --compact and --rtf.")},
+        {args({"--rtf", "--compact", "a.rtf"}),
+         failure("Give only one of --check, --format, --upper, --lower, --compact and --rtf.")},
+        {args({"--rtf", "--stdout", "a.rtf"}), failure("--stdout goes with --format, --upper, --lower or --compact.")},
         {args({"--target", "html2", "a.htm"}), failure("--target goes with --check.")},
         {args({"--lower", "--target", "html2", "a.htm"}), failure("--target goes with --check.")},
         {args({"--stdout", "a.htm"}), failure("--stdout goes with --format, --upper, --lower or --compact.")},
@@ -125,12 +136,14 @@ TEST(CommandLine, TheHelpListsEveryFormOptionAndExitCode)
     EXPECT_TRUE(help.startsWith(QStringLiteral("Usage: qhtml [FILE]\n"
                                                "       qhtml --check [--target NAME]... [--large] FILE...\n"
                                                "       qhtml --format|--upper|--lower|--compact [--stdout] [--large] "
-                                               "FILE...\n")))
+                                               "FILE...\n"
+                                               "       qhtml --rtf [--large] FILE...\n")))
         << help.toStdString();
     for (const char* option : {"-h, --help ", "-v, --version ", "--check ", "--target NAME ", "--format ", "--upper ",
-                               "--lower ", "--compact ", "--stdout ", "--large "})
+                               "--lower ", "--compact ", "--stdout ", "--rtf ", "--large "})
         EXPECT_TRUE(help.contains(QStringLiteral("\n  ") + QString::fromUtf8(option))) << option;
     EXPECT_TRUE(help.contains(QStringLiteral("Exit status: 0 when all went well, 1 when --check found an error")));
+    EXPECT_TRUE(help.contains(QStringLiteral("\nA FILE whose name begins with \"-\" is named after \"--\": qhtml -- -page.htm\n")));
 }
 
 } // namespace
