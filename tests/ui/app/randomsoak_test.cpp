@@ -308,13 +308,16 @@ protected:
     }
 
     // Every pane within the text space and free of lone line breaks; the visible texts are
-    // remembered for the undo check.
+    // remembered for the undo check. Once large documents have been on (a question answered Yes),
+    // a page may have been opened or grown as one.
     void checkPanes(const QString& after)
     {
+        largeDocumentsSeen = largeDocumentsSeen || state.largeDocuments.LargeDocuments;
+        const DocumentLimits limits = documentLimits(largeDocumentsSeen);
         for (DocumentWindow* open : state.documents.openWindows()) {
             for (EditPane* pane : {&open->Text1(), &open->text2()}) {
                 const QString text = pane->text();
-                ASSERT_LE(text.size(), TextSpaceLimit) << "after " << after.toStdString();
+                ASSERT_TRUE(limits.holds(text.size())) << text.size() << " after " << after.toStdString();
                 ASSERT_FALSE(hasLoneLineBreak(text)) << "after " << after.toStdString();
                 if (pane == &open->visiblePane())
                     held[open->slot()].insert(qHash(text));
@@ -349,6 +352,7 @@ protected:
     ScriptedUi ui;
     frmMDI window{state, ui};
     std::map<int, std::unordered_set<size_t>> held; // the texts each window has held
+    bool largeDocumentsSeen = false; // large documents were on after some step
 };
 
 // QHTML_SOAK_SEED repeats a run; QHTML_SOAK_STEPS shortens or lengthens it.
