@@ -70,9 +70,13 @@ struct CheckFinding
 // not support. Tag case does not matter. Line numbers go on past any size.
 std::vector<CheckFinding> htmlFindings(const QString& text, const TickedTargets& ticked);
 
+// The checker's report of findings, line by line, between its heading and the two counts. Counts
+// and line numbers go on past any size.
+QStringList checkReport(const std::vector<CheckFinding>& findings);
+
 // The checker's report on a page, line by line: an error for each "<" met while a tag is still
 // open, a warning for each tag of the compatibility table that a ticked target does not support,
-// and the two counts. Tag case does not matter. Counts and line numbers go on past any size.
+// and the two counts. Tag case does not matter.
 QStringList checkHtml(const QString& text, const TickedTargets& ticked);
 
 } // namespace qhtml

@@ -1,6 +1,10 @@
 #include "core/app/batchmode.h"
 
+#include "core/analysis/pagecheck.h"
+#include "core/base/files/programfolder.h"
 #include "core/base/files/wholefile.h"
+#include "core/base/spelling/pagewords.h"
+#include "core/base/spelling/spelling.h"
 #include "core/base/text/tagcase.h"
 #include "core/documents/documentcontroller.h"
 #include "core/documents/pagefile.h"
@@ -17,6 +21,8 @@ namespace qhtml {
 namespace {
 
 const QString ProgramName = QStringLiteral("qhtml");
+// The most suggestions --spell prints for a word.
+constexpr qsizetype PrintedSuggestions = 5;
 constexpr QFileDevice::Permissions AnyoneMayWrite(QFileDevice::WriteOwner | QFileDevice::WriteGroup
                                                   | QFileDevice::WriteOther);
 const QString TooManyCharacters = QStringLiteral("more characters than the editor holds (")
@@ -61,19 +67,68 @@ std::optional<PageFile> readPage(const QString& file, QIODevice& err)
     return std::nullopt;
 }
 
-int checkFile(const QString& file, const TickedTargets& targets, QIODevice& out, QIODevice& err)
+// A line of a report on a file, as compilers print them: "FILE:LINE: kind: text".
+void report(QIODevice& out, const QString& file, qsizetype line, const QString& kind, const QString& text)
+{
+    print(out, file % u':' % QString::number(line) % QStringLiteral(": ") % kind % QStringLiteral(": ") % text % u'\n');
+}
+
+int checkFile(const QString& file, const CheckChoices& checks, QIODevice& out, QIODevice& err)
 {
     const std::optional<PageFile> page = readPage(file, err);
     if (!page)
         return ExitTrouble;
-    int code = ExitSuccess;
-    for (const CheckFinding& finding : htmlFindings(page->content.text, targets)) {
+    const PageCheck check = checkPage(page->content.text, checks);
+    if (!check.trouble.isEmpty()) {
+        complain(err, file, check.trouble);
+        return ExitTrouble;
+    }
+    int code = check.html5Found ? ExitCheckFoundErrors : ExitSuccess;
+    for (const CheckFinding& finding : check.findings) {
         const bool error = finding.kind == FindingKind::Error;
-        print(out, file % u':' % QString::number(finding.line)
-                       % (error ? QStringLiteral(": error: ") : QStringLiteral(": warning: ")) % finding.text % u'\n');
+        report(out, file, finding.line, error ? QStringLiteral("error") : QStringLiteral("warning"), finding.text);
         if (error)
             code = ExitCheckFoundErrors;
     }
+    return code;
+}
+
+// "WORD (suggestion, suggestion)", or the word alone when the dictionary offers nothing.
+QString misspeltLine(const QString& word, const Speller& speller)
+{
+    const QStringList suggestions = speller.suggestions(word).mid(0, PrintedSuggestions);
+    if (suggestions.isEmpty())
+        return word;
+    return word % QStringLiteral(" (") % suggestions.join(QStringLiteral(", ")) % u')';
+}
+
+int spellFile(const QString& file, Spelling& spelling, QIODevice& out, QIODevice& err)
+{
+    const std::optional<PageFile> page = readPage(file, err);
+    if (!page)
+        return ExitTrouble;
+    const QString& text = page->content.text;
+    const PageSpeller speller = spelling.spellerFor(text, programFolderPath());
+    if (!speller.speller) {
+        complain(err, file, speller.trouble);
+        return ExitTrouble;
+    }
+    int code = ExitSuccess;
+    qsizetype line = 1;
+    qsizetype counted = 0; // the position the line is counted up to
+    QHash<QString, QString> printed; // each misspelt word's line, worked out once
+    visitPageWords(text, 0, PageEnd, [&](PageWord&& word) {
+        if (spelling.accepts(*speller.speller, word.word))
+            return true;
+        line += QStringView(text).sliced(counted, word.start - counted).count(u'\n');
+        counted = word.start;
+        auto known = printed.find(word.word);
+        if (known == printed.end())
+            known = printed.insert(word.word, misspeltLine(word.word, *speller.speller));
+        report(out, file, line, QStringLiteral("misspelt"), *known);
+        code = ExitCheckFoundErrors;
+        return true;
+    });
     return code;
 }
 
@@ -111,9 +166,20 @@ int transformFile(const QString& file, const CommandLine& line, QIODevice& out, 
 int runOnEachFile(const CommandLine& line, QIODevice& out, QIODevice& err)
 {
     int code = ExitSuccess;
+    Spelling spelling;
     for (const QString& file : line.files) {
-        const int fileCode = line.mode == RunMode::Check ? checkFile(file, line.targets, out, err)
-                                                         : transformFile(file, line, out, err);
+        int fileCode = ExitSuccess;
+        switch (line.mode) {
+        case RunMode::Check:
+            fileCode = checkFile(file, line.checks, out, err);
+            break;
+        case RunMode::Spell:
+            fileCode = spellFile(file, spelling, out, err);
+            break;
+        default:
+            fileCode = transformFile(file, line, out, err);
+            break;
+        }
         code = std::max(code, fileCode);
     }
     return code;
@@ -155,6 +221,7 @@ int RunCommandLine(const CommandLine& line, QIODevice& out, QIODevice& err)
                        % QStringLiteral("\nTry 'qhtml --help' for more information.\n"));
         return ExitTrouble;
     case RunMode::Check:
+    case RunMode::Spell:
     case RunMode::Transform:
         return runOnEachFile(line, out, err);
     case RunMode::Editor:

@@ -10,7 +10,7 @@ namespace qhtml {
 
 // The exit codes of the commands that run without the editor.
 constexpr int ExitSuccess = 0;
-constexpr int ExitCheckFoundErrors = 1; // --check: some file has an error
+constexpr int ExitCheckFoundErrors = 1; // --check: some file has an error (or tidy found anything); --spell: a misspelt word
 constexpr int ExitTrouble = 2;          // a file could not be read or rewritten, or the command line is wrong
 
 // The text --version prints.
@@ -20,7 +20,8 @@ QString versionText();
 QString transformedText(const QString& text, BatchTransform transform);
 
 // Runs what the command line asks for when it is not the editor: the help or version text, a
-// usage error, --check (its findings to out as FILE:LINE: error|warning: ... lines) or a rewrite
+// usage error, --check (its findings to out as FILE:LINE: error|warning: ... lines), --spell (each
+// misspelt word to out as FILE:LINE: misspelt: WORD (suggestions)) or a rewrite
 // of each file in place (or to out with --stdout). Files are read and written as the editor
 // reads and saves pages; a file whose command fails is left as it was, and the others go on.
 // Messages go to err. Gives the exit code.

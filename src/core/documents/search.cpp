@@ -9,6 +9,7 @@
 #include "core/base/text/numbertext.h"
 #include "core/colouring/colourview.h"
 #include "core/documents/documentcontroller.h"
+#include "core/documents/regexsearch.h"
 
 #include <algorithm>
 #include <vector>
@@ -67,18 +68,49 @@ ReplacedText replaceOccurrences(const QString& text, const QString& findText, co
     return result;
 }
 
+namespace {
+
+// The regular expression FindText is, or nothing after saying why it is none.
+std::optional<QRegularExpression> validExpression(Editor& editor, const QString& pattern)
+{
+    QRegularExpression expression = searchExpression(pattern, editor.state.search.MatchCase);
+    if (const QString problem = patternProblem(expression); !problem.isEmpty()) {
+        editor.ui.message(problem, MessageIcon::Exclamation);
+        return std::nullopt;
+    }
+    return expression;
+}
+
+// What one search of the pane from start finds for FindText, or nothing when FindText is a pattern
+// that says why it cannot be searched for.
+std::optional<TextMatch> searchPane(Editor& editor, const QString& text, int start)
+{
+    const SearchState& search = editor.state.search;
+    if (!search.RegularExpression) {
+        const int found = findOccurrence(text, search.FindText, start, search.FindDirection, search.MatchCase);
+        return TextMatch{found, found >= 0 ? int(search.FindText.size()) : 0};
+    }
+    const std::optional<QRegularExpression> expression = validExpression(editor, search.FindText);
+    if (!expression)
+        return std::nullopt;
+    return findMatch(text, *expression, start, search.FindDirection);
+}
+
+} // namespace
+
 void Search(Editor& editor)
 {
     EditPane* pane = ActivePane(editor);
     if (!pane)
         return;
     SearchState& search = editor.state.search;
-    const int found = findOccurrence(pane->text(), search.FindText, searchStart(search, pane->selStart()),
-                                     search.FindDirection, search.MatchCase);
-    if (found >= 0) {
+    const std::optional<TextMatch> found = searchPane(editor, pane->text(), searchStart(search, pane->selStart()));
+    if (!found)
+        return;
+    if (found->found()) {
         pane->setFocus();
-        pane->setSelStart(found);
-        pane->setSelLength(int(search.FindText.size()));
+        pane->setSelStart(found->start);
+        pane->setSelLength(found->length);
     } else {
         editor.ui.message(CannotFindPrefix + u'"' + search.FindText + u'"');
     }
@@ -93,10 +125,18 @@ void ReplaceIn(Editor& editor, const QString& findText, const QString& replaceTe
         return;
     SearchState& search = editor.state.search;
     search.FindText = findText;
-    // The replacement as the pane holds it, so that the caret lands where the pane would put it.
-    const ReplacedText replaced = replaceOccurrences(pane->text(), findText, withCrLf(replaceText),
-                                                     searchStart(search, pane->selStart()),
-                                                     search.FindDirection, search.MatchCase);
+    const int start = searchStart(search, pane->selStart());
+    ReplacedText replaced;
+    if (search.RegularExpression) {
+        const std::optional<QRegularExpression> expression = validExpression(editor, findText);
+        if (!expression)
+            return;
+        replaced = replaceMatches(pane->text(), *expression, replaceText, start, search.FindDirection);
+    } else {
+        // The replacement as the pane holds it, so that the caret lands where the pane would put it.
+        replaced = replaceOccurrences(pane->text(), findText, withCrLf(replaceText), start, search.FindDirection,
+                                      search.MatchCase);
+    }
     if (replaced.count == 0) {
         editor.ui.message(TextNotFoundMessage, MessageIcon::Question);
         return;

@@ -39,12 +39,15 @@ struct ReplacedText
 ReplacedText replaceOccurrences(const QString& text, const QString& findText, const QString& replaceText,
                                 int start, SearchDirection direction, bool matchCase);
 
-// One search of the active pane for FindText: selects what it finds or says it cannot find it.
+// One search of the active pane for FindText (a regular expression with RegularExpression):
+// selects what it finds or says it cannot find it; a pattern that is not a regular expression says
+// why and finds nothing.
 void Search(Editor& editor);
 
-// Replace All in the active pane, with the search state's direction and case: the new text goes
-// into the pane at once and the count is reported. A result beyond the text space changes nothing.
-// The pane's text before is kept for Undo.
+// Replace All in the active pane, with the search state's direction, case and kind of search: the
+// new text goes into the pane at once and the count is reported. A result beyond the text space,
+// or a pattern that is not a regular expression (which says why), changes nothing. The pane's
+// text before is kept for Undo, so one Undo takes it all back.
 void ReplaceIn(Editor& editor, const QString& findText, const QString& replaceText);
 
 } // namespace qhtml

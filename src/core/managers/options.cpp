@@ -84,6 +84,7 @@ void ApplyOptions(Editor& editor, const OptionsFields& fields, bool wordWrapWhen
     state.frame.setFilePanesLeft(state.settings.SideBarLeft);
     for (DocumentWindow* window : state.documents.openWindows())
         RestyleWindow(editor, *window);
+    state.spelling.announceChange();
     if (state.settings.WordWrap == wordWrapWhenOpened)
         return;
     ApplyWordWrap(editor, state.settings.WordWrap);

@@ -59,6 +59,7 @@ struct OptionsFields
     bool keepLocalFileRefs = false;
     bool fullWebPaths = false;
     bool autoColourHtml = false;
+    bool underlineMisspelt = false;
     ColourNumber normalTextColour = 0;
     ColourNumber tagColour = 0;
     ColourNumber containerColour = 0;

@@ -250,6 +250,8 @@ QWidget* OptionsDialog::editingTab()
          &OptionsFields::keepLocalFileRefs},
         {QStringLiteral("Add Full Web Path From Project Manager"), QStringLiteral("FullWebPaths"),
          &OptionsFields::fullWebPaths},
+        {QStringLiteral("Underline misspelt words as you type"), QStringLiteral("UnderlineMisspelt"),
+         &OptionsFields::underlineMisspelt},
     };
     QGridLayout* checks = checkBoxes(boxes, 1, page);
     checks->setRowStretch(int(boxes.size()), 1);
