@@ -126,7 +126,7 @@ TEST_F(BatchMode, CheckPrintsFindingsAsCompilersDoAndFailsOnAnError)
     EXPECT_EQ(run(RunMode::Check, {QStringLiteral("warnings-only.htm")}), ExitSuccess);
     EXPECT_EQ(out.data().count('\n'), 18);
     line.files = {QStringLiteral("warnings-only.htm")};
-    line.targets = {false, false, false, false, true, false};
+    line.checks.targets = {false, false, false, false, true, false};
     EXPECT_EQ(runLine(line), ExitSuccess);
     EXPECT_TRUE(out.data().isEmpty());
 }

@@ -38,10 +38,11 @@ CommandLine rewrite(BatchTransform transform, QStringList files, bool toStdout =
     return line;
 }
 
-CommandLine checkFor(TickedTargets targets, QStringList files)
+CommandLine checkFor(TickedTargets targets, QStringList files, bool html5 = false)
 {
     CommandLine line = batch(RunMode::Check, std::move(files));
-    line.targets = targets;
+    line.checks.targets = targets;
+    line.checks.html5 = html5;
     return line;
 }
 
@@ -76,6 +77,10 @@ TEST(CommandLine, EachFormReadsAsItsCommand)
         {args({"--check", "--target", "netscape1.1", "--target", "netscape2", "--target", "ie2", "--target", "netscape3",
                "a.htm"}),
          checkFor({false, true, true, true, false, true}, {QStringLiteral("a.htm")})},
+        {args({"--check", "--target", "HTML5", "a.htm"}), checkFor({}, {QStringLiteral("a.htm")}, true)},
+        {args({"--check", "--target", "html5", "--target", "ie3", "a.htm"}),
+         checkFor({false, false, false, false, true, false}, {QStringLiteral("a.htm")}, true)},
+        {args({"--spell", "a.htm", "b.htm"}), batch(RunMode::Spell, {QStringLiteral("a.htm"), QStringLiteral("b.htm")})},
         {args({"--format", "a.htm"}), rewrite(BatchTransform::Format, {QStringLiteral("a.htm")})},
         {args({"--upper", "a.htm", "b.htm"}),
          rewrite(BatchTransform::Upper, {QStringLiteral("a.htm"), QStringLiteral("b.htm")})},
@@ -95,15 +100,19 @@ TEST(CommandLine, AWrongCommandLineSaysWhatIsWrong)
         {args({"--check"}), failure("Name at least one FILE to work on.")},
         {args({"--upper", "--stdout"}), failure("Name at least one FILE to work on.")},
         {args({"--check", "--upper", "a.htm"}),
-         failure("Give only one of --check, --format, --upper, --lower and --compact.")},
+         failure("Give only one of --check, --spell, --format, --upper, --lower and --compact.")},
         {args({"--format", "--compact", "a.htm"}),
-         failure("Give only one of --check, --format, --upper, --lower and --compact.")},
+         failure("Give only one of --check, --spell, --format, --upper, --lower and --compact.")},
         {args({"--target", "html2", "a.htm"}), failure("--target goes with --check.")},
         {args({"--lower", "--target", "html2", "a.htm"}), failure("--target goes with --check.")},
         {args({"--stdout", "a.htm"}), failure("--stdout goes with --format, --upper, --lower or --compact.")},
         {args({"--check", "--stdout", "a.htm"}), failure("--stdout goes with --format, --upper, --lower or --compact.")},
         {args({"--check", "--target", "mosaic", "a.htm"}),
-         failure("Unknown target 'mosaic'; the targets are html2, netscape1.1, netscape2, ie2, ie3, netscape3.")},
+         failure("Unknown target 'mosaic'; the targets are html2, netscape1.1, netscape2, ie2, ie3, netscape3, html5.")},
+        {args({"--spell", "--check", "a.htm"}),
+         failure("Give only one of --check, --spell, --format, --upper, --lower and --compact.")},
+        {args({"--spell", "--target", "html5", "a.htm"}), failure("--target goes with --check.")},
+        {args({"--spell"}), failure("Name at least one FILE to work on.")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(parseCommandLine(c.arguments), c.expected) << c.arguments.join(u' ').toStdString();
@@ -114,9 +123,10 @@ TEST(CommandLine, TheHelpListsEveryFormOptionAndExitCode)
     const QString help = commandLineHelp();
     EXPECT_TRUE(help.startsWith(QStringLiteral("Usage: qhtml [FILE]\n"
                                                "       qhtml --check [--target NAME]... FILE...\n"
+                                               "       qhtml --spell FILE...\n"
                                                "       qhtml --format|--upper|--lower|--compact [--stdout] FILE...\n")))
         << help.toStdString();
-    for (const char* option : {"-h, --help ", "-v, --version ", "--check ", "--target NAME ", "--format ", "--upper ",
+    for (const char* option : {"-h, --help ", "-v, --version ", "--check ", "--target NAME ", "--spell ", "--format ", "--upper ",
                                "--lower ", "--compact ", "--stdout "})
         EXPECT_TRUE(help.contains(QStringLiteral("\n  ") + QString::fromUtf8(option))) << option;
     EXPECT_TRUE(help.contains(QStringLiteral("Exit status: 0 when all went well, 1 when --check found an error")));
