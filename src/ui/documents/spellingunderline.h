@@ -19,12 +19,14 @@ class SpellingUnderline : public QObject
 public:
     SpellingUnderline(PaneWidget& widget, ProgramState& state);
 
+    // Marks the misspelt words the pane shows now, as the delay does at its end.
+    void underline();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void schedule();
-    void underline();
 
     PaneWidget& m_widget;
     ProgramState& m_state;

@@ -145,6 +145,31 @@ TEST_F(SearchDialogs, EscapeKeepsTheTextAndTheCaseAndTheCloseBoxKeepsNothing)
     EXPECT_EQ(state.search.FindText, QStringLiteral("kept"));
 }
 
+TEST_F(SearchDialogs, TheRegularExpressionBoxCountsInBothDialogsAndOneUndoTakesBackTheReplacements)
+{
+    setMarked(pane(), QStringLiteral("|id=7, id=42"));
+    run(CommandKey::Replace);
+    QDialog* replace = dialog(QStringLiteral("Replace"));
+    ASSERT_TRUE(replace);
+    auto& regularExpression = control<QCheckBox>(replace, QStringLiteral("chkRegularExpression"));
+    EXPECT_EQ(regularExpression.text(), QStringLiteral("Regular e&xpression"));
+    EXPECT_FALSE(regularExpression.isChecked());
+    regularExpression.click();
+    EXPECT_TRUE(state.search.RegularExpression);
+    control<QLineEdit>(replace, QStringLiteral("txtFind")).setText(QStringLiteral("id=(\\d+)"));
+    control<QLineEdit>(replace, QStringLiteral("txtReplace")).setText(QStringLiteral("<\\1>"));
+    control<QPushButton>(replace, QStringLiteral("cmdReplaceAll")).click();
+    QApplication::processEvents();
+    EXPECT_EQ(marked(pane()), QStringLiteral("<7>, <42>|"));
+    run(CommandKey::Undo);
+    EXPECT_EQ(pane().text(), QStringLiteral("id=7, id=42"));
+
+    run(CommandKey::Find);
+    QDialog* find = dialog(QStringLiteral("frmFind"));
+    ASSERT_TRUE(find);
+    EXPECT_TRUE(control<QCheckBox>(find, QStringLiteral("chkRegularExpression")).isChecked());
+}
+
 // Find while the dialog is open starts it afresh from the new selection: one dialog, not two.
 TEST_F(SearchDialogs, FindWhileTheDialogIsOpenStartsItAfresh)
 {
