@@ -16,12 +16,13 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 }
 
-# What building and running the editor needs.
-program_packages="cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core"
-# What the tests need besides: GoogleTest, pdftotext to read back what was printed, and the
-# desktop's tools that check and read a registered desktop entry, and the validators of the
-# installed desktop entry, metainfo and man page.
-test_packages="googletest libgtest-dev poppler-utils desktop-file-utils shared-mime-info libglib2.0-bin appstream man-db"
+# What building and running the editor needs: libtidy for the HTML5 check, Hunspell and its
+# American English dictionary for spelling (the program loads both when first needed).
+program_packages="cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core libtidy-dev libhunspell-dev hunspell-en-us"
+# What the tests need besides: GoogleTest, pdftotext to read back what was printed, the
+# desktop's tools that check and read a registered desktop entry, the validators of the
+# installed desktop entry, metainfo and man page, and Debian's tidy to compare the HTML5 check with.
+test_packages="googletest libgtest-dev poppler-utils desktop-file-utils shared-mime-info libglib2.0-bin appstream man-db tidy"
 # What the fuzz targets need: clang with its sanitizer and libFuzzer runtimes.
 fuzz_packages="clang libclang-rt-dev"
 # What making the .deb needs besides: dpkg-shlibdeps, which works out the package's Depends.
