@@ -94,6 +94,25 @@ void ReplaceAllOnAFullPage(benchmark::State& state)
 }
 BENCHMARK(ReplaceAllOnAFullPage)->ArgName("autocolour")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The same with a regular expression and a back-reference ("a walk to" becomes "to walk a").
+void RegexReplaceAllOnAFullPage(benchmark::State& state)
+{
+    Program program;
+    program.search().RegularExpression = true;
+    const QString page = walksPage();
+    const ReplaceRequest request{QStringLiteral("(\\w+) walk (\\w+)"), QStringLiteral("\\2 walk \\1"),
+                                 SearchDirection::AllDocument, false};
+    for (auto _ : state) {
+        state.PauseTiming();
+        program.startAfresh(page);
+        state.ResumeTiming();
+        ReplaceAll(program.editor(), request);
+        program.paint();
+    }
+    state.counters["replaced"] = double(program.pane().text().count(QStringLiteral("to walk a")));
+}
+BENCHMARK(RegexReplaceAllOnAFullPage)->Unit(benchmark::kMillisecond);
+
 void FindNextOnAFullPage(benchmark::State& state)
 {
     Program program;

@@ -98,6 +98,11 @@ std::optional<TextMatch> searchPane(Editor& editor, const QString& text, int sta
 
 } // namespace
 
+bool SearchPatternUsable(Editor& editor, const QString& findText)
+{
+    return !editor.state.search.RegularExpression || validExpression(editor, findText);
+}
+
 void Search(Editor& editor)
 {
     EditPane* pane = ActivePane(editor);

@@ -39,6 +39,10 @@ struct ReplacedText
 ReplacedText replaceOccurrences(const QString& text, const QString& findText, const QString& replaceText,
                                 int start, SearchDirection direction, bool matchCase);
 
+// Whether a find text can be searched for: always, unless it is meant as a regular expression
+// and is none, which a message then says.
+bool SearchPatternUsable(Editor& editor, const QString& findText);
+
 // One search of the active pane for FindText (a regular expression with RegularExpression):
 // selects what it finds or says it cannot find it; a pattern that is not a regular expression says
 // why and finds nothing.

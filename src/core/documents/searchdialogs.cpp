@@ -93,6 +93,9 @@ void ReplaceAll(Editor& editor, const ReplaceRequest& request)
 {
     SearchState& search = editor.state.search;
     search.FindDirection = request.direction;
+    // A pattern that is none is said once, not once for each document.
+    if (!SearchPatternUsable(editor, request.findText))
+        return;
     if (!request.allOpenDocuments) {
         ReplaceIn(editor, request.findText, request.replaceText);
         return;

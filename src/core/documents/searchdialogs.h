@@ -52,7 +52,8 @@ struct ReplaceRequest
     bool allOpenDocuments = false;
 };
 // Replaces in the active document, or in every open document from the top, one after the other,
-// and then goes back to the document that was active.
+// and then goes back to the document that was active. A regular expression that is none is said
+// once and nothing is replaced.
 void ReplaceAll(Editor& editor, const ReplaceRequest& request);
 
 } // namespace qhtml

@@ -127,12 +127,16 @@ TEST_F(RegularExpressionDialogs, MatchCaseStillCounts)
 
 TEST_F(RegularExpressionDialogs, AnInvalidPatternSaysWhyAndFindsOrChangesNothing)
 {
+    t.openMarked(QStringLiteral("a(b"));
     t.openMarked(QStringLiteral("a(b|"));
+    EXPECT_FALSE(SearchPatternUsable(t.editor, QStringLiteral("a(")));
     FindFromDialog(t.editor, QStringLiteral("a("));
-    ReplaceAll(t.editor, {QStringLiteral("a("), QStringLiteral("x"), SearchDirection::AllDocument, false});
+    // Said once, not once for each open document.
+    ReplaceAll(t.editor, {QStringLiteral("a("), QStringLiteral("x"), SearchDirection::AllDocument, true});
     EXPECT_EQ(marked(t.pane()), QStringLiteral("a(b|"));
     EXPECT_FALSE(t.changed(1));
-    ASSERT_EQ(t.ui.messages.size(), 2);
+    EXPECT_FALSE(t.changed(2));
+    ASSERT_EQ(t.ui.messages.size(), 3);
     for (const Message& message : t.ui.messages) {
         EXPECT_TRUE(message.text.startsWith(QStringLiteral("Not a regular expression: "))) << message.text.toStdString();
         EXPECT_TRUE(message.text.endsWith(QStringLiteral(" at character 3."))) << message.text.toStdString();

@@ -168,6 +168,13 @@ TEST_F(SearchDialogs, TheRegularExpressionBoxCountsInBothDialogsAndOneUndoTakesB
     QDialog* find = dialog(QStringLiteral("frmFind"));
     ASSERT_TRUE(find);
     EXPECT_TRUE(control<QCheckBox>(find, QStringLiteral("chkRegularExpression")).isChecked());
+    // A pattern that is none says why and the dialog stays open to mend it.
+    control<QLineEdit>(find, QStringLiteral("txtFind")).setText(QStringLiteral("id=(\\d+"));
+    control<QPushButton>(find, QStringLiteral("cmdFind")).click();
+    QApplication::processEvents();
+    ASSERT_EQ(ui.messages.size(), 2);
+    EXPECT_TRUE(ui.messages.at(1).text.startsWith(QStringLiteral("Not a regular expression: ")));
+    EXPECT_EQ(dialog(QStringLiteral("frmFind")), find);
 }
 
 // Find while the dialog is open starts it afresh from the new selection: one dialog, not two.
