@@ -21,6 +21,7 @@ struct TidyLibrary
     decltype(tidyGetAppData)* appData = nullptr;
     decltype(tidySetCharEncoding)* setCharEncoding = nullptr;
     decltype(tidyOptSetBool)* setBool = nullptr;
+    decltype(tidyOptGetInt)* intOption = nullptr;
     decltype(tidySetMessageCallback)* setMessageCallback = nullptr;
     decltype(tidyGetMessageDoc)* messageDoc = nullptr;
     decltype(tidyGetMessageLevel)* messageLevel = nullptr;
@@ -37,6 +38,7 @@ struct TidyLibrary
                && resolveFunction(library, appData, "tidyGetAppData")
                && resolveFunction(library, setCharEncoding, "tidySetCharEncoding")
                && resolveFunction(library, setBool, "tidyOptSetBool")
+               && resolveFunction(library, intOption, "tidyOptGetInt")
                && resolveFunction(library, setMessageCallback, "tidySetMessageCallback")
                && resolveFunction(library, messageDoc, "tidyGetMessageDoc")
                && resolveFunction(library, messageLevel, "tidyGetMessageLevel")
@@ -59,10 +61,13 @@ const TidyLibrary* tidyLibrary()
     return loaded;
 }
 
-// What one check collects while tidy reports.
+// What one check collects while tidy reports. Tidy itself reports nothing more once its errors
+// reach its show-errors setting, so neither does the check.
 struct Collected
 {
     std::vector<CheckFinding> findings;
+    ulong shownErrors = 0;
+    ulong errors = 0;
 };
 
 std::optional<FindingKind> findingKind(TidyReportLevel level)
@@ -83,7 +88,11 @@ Bool TIDY_CALL collect(TidyMessage message)
 {
     const TidyLibrary& tidy = *tidyLibrary();
     auto& collected = *static_cast<Collected*>(tidy.appData(tidy.messageDoc(message)));
-    if (const std::optional<FindingKind> kind = findingKind(tidy.messageLevel(message)))
+    const TidyReportLevel level = tidy.messageLevel(message);
+    const std::optional<FindingKind> kind = findingKind(level);
+    if (level == TidyError)
+        ++collected.errors;
+    if (kind && collected.errors < collected.shownErrors)
         collected.findings.push_back({*kind, std::max<qsizetype>(tidy.messageLine(message), 1),
                                       Html5FindingPrefix + QString::fromUtf8(tidy.message(message))});
     return no; // nothing goes to tidy's own output
@@ -102,6 +111,7 @@ Html5Check html5Findings(const QString& text)
     tidy->setMessageCallback(document, collect);
     tidy->setCharEncoding(document, "utf8");
     tidy->setBool(document, TidyQuiet, yes);
+    collected.shownErrors = tidy->intOption(document, TidyShowErrors);
     const QByteArray bytes = text.toUtf8();
     if (tidy->parseString(document, bytes.constData()) >= 0 && tidy->cleanAndRepair(document) >= 0)
         tidy->runDiagnostics(document);

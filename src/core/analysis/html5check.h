@@ -22,8 +22,9 @@ struct Html5Check
     QString trouble;
 };
 
-// The page as tidy reads it as HTML5, with tidy's own settings, as `tidy -q -e` would report it:
-// its information lines and summary are left out. A page tidy finds clean gives nothing.
+// The page as tidy reads it as HTML5, with tidy's own settings, as `tidy -q -e` reports it: its
+// information lines and summary are left out, and so is everything after the error that reaches
+// tidy's limit of errors shown (show-errors, 6). A page tidy finds clean gives nothing.
 Html5Check html5Findings(const QString& text);
 
 } // namespace qhtml

@@ -68,10 +68,11 @@ TEST(Html5Check, TidysFindingsWithItsLinesErrorsAndWarningsApart)
     }
 }
 
-// The same findings as Debian's tidy prints for the file (`tidy -q -e`), in the order of the lines.
+// The same findings as Debian's tidy prints for the file (`tidy -q -e`), in the order of the lines:
+// after the error that reaches its limit of errors shown, nothing.
 TEST(Html5Check, FindsWhatTheTidyProgramReports)
 {
-    for (const char* fixture : {"html5-faults.htm", "html5-valid.htm", "checked.htm"}) {
+    for (const char* fixture : {"html5-faults.htm", "html5-valid.htm", "html5-many-errors.htm", "checked.htm"}) {
         QProcess tidy;
         tidy.start(QStringLiteral("tidy"), {QStringLiteral("-q"), QStringLiteral("-e"),
                                             testData(QStringLiteral("batch/") + QString::fromUtf8(fixture))});
