@@ -53,12 +53,7 @@ struct TidyLibrary
 // libtidy, loaded once for the run; nothing when it is not installed.
 const TidyLibrary* tidyLibrary()
 {
-    static const TidyLibrary* const loaded = [] () -> const TidyLibrary* {
-        static QLibrary library(QStringLiteral(QHTML_TIDY_LIBRARY));
-        static TidyLibrary functions;
-        return library.load() && functions.resolve(library) ? &functions : nullptr;
-    }();
-    return loaded;
+    return loadedLibrary<TidyLibrary>(QHTML_TIDY_LIBRARY);
 }
 
 // What one check collects while tidy reports. Tidy itself reports nothing more once its errors

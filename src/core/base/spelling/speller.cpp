@@ -35,12 +35,7 @@ struct HunspellLibrary
 // Hunspell, loaded once for the run; nothing when it is not installed.
 const HunspellLibrary* hunspellLibrary()
 {
-    static const HunspellLibrary* const loaded = []() -> const HunspellLibrary* {
-        static QLibrary library(QStringLiteral(QHTML_HUNSPELL_LIBRARY));
-        static HunspellLibrary functions;
-        return library.load() && functions.resolve(library) ? &functions : nullptr;
-    }();
-    return loaded;
+    return loadedLibrary<HunspellLibrary>(QHTML_HUNSPELL_LIBRARY);
 }
 
 constexpr char16_t RightSingleQuote = 0x2019;
