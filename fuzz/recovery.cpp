@@ -11,7 +11,7 @@ using namespace qhtml::fuzz;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes = inputBytes(data, size);
-    lockProcessId(bytes);
+    lockIdentity(bytes);
     const std::optional<RecoveryRecord> read = readRecoveryFile(bytes);
     if (!read)
         return 0;

@@ -48,6 +48,7 @@ int runEditor(int argc, char* argv[], const CommandLine& line)
     state.paths.ProgramFolder = determineProgramFolder();
     state.paths.ShippedDataFolder = determineShippedDataFolder(QCoreApplication::applicationDirPath());
     state.recovery.setRecoveryFolder(defaultRecoveryFolder());
+    state.fileWatch.turnOn();
     QtUi ui;
     frmMDI mainWindow(state, ui);
     registerToolWindows(mainWindow);

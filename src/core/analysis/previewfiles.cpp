@@ -32,6 +32,18 @@ QByteArray previewBytes(const DocumentWindow& window, const QString& text)
     return *encodeText(page, TextEncoding::Utf8, LineEndStyle::CrLf);
 }
 
+// A preview is never readable by more people than its page: it takes the page's mode, readable
+// and writable by its owner and never executable. A page never saved leaves the usual mode.
+std::optional<QFileDevice::Permissions> previewMode(const DocumentWindow& window)
+{
+    constexpr QFileDevice::Permissions Others{QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                              | QFileDevice::ReadOther | QFileDevice::WriteOther};
+    const std::optional<QFileDevice::Permissions> page = fileMode(window.caption());
+    if (!page || !QDir::isAbsolutePath(window.caption()))
+        return std::nullopt;
+    return (*page & Others) | PrivateFileMode;
+}
+
 } // namespace
 
 bool isPreviewFileName(const QString& name)
@@ -76,7 +88,7 @@ QString WritePreviewFile(Editor& editor, DocumentWindow& window)
     // The file is replaced, never written through a link of that name to a file elsewhere.
     if (QFileInfo(path).isSymLink())
         QFile::remove(path);
-    WriteWholeFile(path, previewBytes(window, window.visiblePane().text()));
+    WriteWholeFile(path, previewBytes(window, window.visiblePane().text()), previewMode(window));
     return path;
 }
 

@@ -29,8 +29,8 @@ void deletePreviewFiles(const QString& folder);
 
 // Writes the active pane's text, with a closing line end, to the next preview file beside the
 // active window's document (first deleting the earlier previews there when DeletePreviewsOnExit is
-// on), and gives its path. The file is replaced whole; a failed write is not reported, since the
-// browser is still asked to show the file.
+// on), and gives its path. The file is replaced whole, never readable by more people than the
+// page; a failed write is not reported, since the browser is still asked to show the file.
 QString WritePreviewFile(Editor& editor, DocumentWindow& window);
 
 } // namespace qhtml

@@ -157,7 +157,8 @@ int transformFile(const QString& file, const CommandLine& line, QIODevice& out, 
         return ExitTrouble;
     }
     if (const QString error = WriteWholeFile(file, bytes); !error.isEmpty()) {
-        complain(err, file, QStringLiteral("left as it was: ") + error);
+        // The error names the file first, as the line does already.
+        complain(err, file, QStringLiteral("left as it was: ") + error.mid(file.size() + 2));
         return ExitTrouble;
     }
     return ExitSuccess;

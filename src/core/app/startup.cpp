@@ -20,6 +20,7 @@
 #include "core/base/state/filepanes.h"
 #include "core/base/text/pathtext.h"
 #include "core/base/text/today.h"
+#include "core/documents/diskchanges.h"
 #include "core/documents/documentcontroller.h"
 #include "core/documents/documentwindows.h"
 #include "core/documents/newpage.h"
@@ -134,6 +135,7 @@ DocumentWindow& createFirstWindow(Editor& editor)
 bool takeCommandLineFile(Editor& editor, DocumentWindow& window, const QString& path)
 {
     BusyCursor busy(editor.ui);
+    const FileStamp stamp = fileStamp(path);
     const PageFile page = ReadPageFile(editor.ui, path);
     if (!page.taken())
         return false;
@@ -143,6 +145,7 @@ bool takeCommandLineFile(Editor& editor, DocumentWindow& window, const QString& 
     window.encoding = page.content.encoding;
     window.lineEnds = page.content.lineEnds;
     window.setCaption(path);
+    NoteDiskFile(editor, window, stamp);
     return true;
 }
 

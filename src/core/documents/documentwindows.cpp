@@ -9,6 +9,7 @@
 #include "core/base/state/filepanes.h"
 #include "core/base/text/pathtext.h"
 #include "core/colouring/colouringguard.h"
+#include "core/documents/diskchanges.h"
 #include "core/documents/documentcontroller.h"
 
 #include <algorithm>
@@ -150,6 +151,8 @@ void UnloadDocumentWindow(Editor& editor, DocumentWindow& window)
     DocumentTable& documents = state.documents;
     documents.slot(window.slot()).closed = true;
     state.recovery.documentClean(window.slot());
+    window.diskStamp.reset();
+    WatchOpenFiles(editor);
     if (documents.openCount() <= 1) {
         leaveMainWindowEmpty(editor);
         window.close();

@@ -13,6 +13,7 @@
 #include "core/base/program/recentfiles.h"
 #include "core/base/text/pathtext.h"
 #include "core/colouring/colourview.h"
+#include "core/documents/diskchanges.h"
 #include "core/documents/documentcontroller.h"
 #include "core/documents/documentwindows.h"
 #include "core/documents/filetypes.h"
@@ -57,10 +58,12 @@ Opening openInNewWindow(Editor& editor, const QString& requested)
     if (showIfOpen(editor, path))
         return Opening::NotOpened;
     BusyCursor busy(editor.ui);
+    const FileStamp stamp = fileStamp(path);
     const PageFile page = ReadPageFile(editor.ui, path);
     if (!page.taken())
         return page.refusal == PageRefusal::TooLarge ? Opening::TooLarge : Opening::NotOpened;
     DocumentWindow& window = showInNewWindow(editor, path, page.content);
+    NoteDiskFile(editor, window, stamp);
     FollowHtmlFolder(editor, folderPart(path));
     EmptyUndo(editor, window);
     if (state.settings.AutoColourHtml)

@@ -1,5 +1,6 @@
 #include "core/documents/pagefile.h"
 
+#include "core/base/files/regularfile.h"
 #include "core/base/ports/ui.h"
 #include "core/base/text/lineends.h"
 #include "core/documents/documentcontroller.h"
@@ -32,10 +33,16 @@ PageFile refused(PageRefusal refusal, const QString& openError = QString())
     return {DecodedText(), refusal, openError};
 }
 
-PageRefusal readTextBytes(QFile& file, QByteArray& bytes)
+PageRefusal readTextBytes(QFile& file, QByteArray& bytes, QString* openError = nullptr)
 {
-    if (!file.open(QIODevice::ReadOnly))
+    switch (openRegularFile(file, openError)) {
+    case ReadRefusal::CannotOpen:
         return PageRefusal::CannotOpen;
+    case ReadRefusal::NotRegular:
+        return PageRefusal::NotText;
+    case ReadRefusal::None:
+        break;
+    }
     // Reading stops at the first size refused, so a file whose size the file system does not
     // tell is measured too.
     bytes = file.read(OpenSizeLimit);
@@ -67,8 +74,9 @@ PageFile readPageFile(const QString& path)
 {
     QFile file(path);
     QByteArray bytes;
-    if (const PageRefusal refusal = readTextBytes(file, bytes); refusal != PageRefusal::None)
-        return refused(refusal, refusal == PageRefusal::CannotOpen ? file.errorString() : QString());
+    QString openError;
+    if (const PageRefusal refusal = readTextBytes(file, bytes, &openError); refusal != PageRefusal::None)
+        return refused(refusal, openError);
     return pageFromBytes(bytes);
 }
 

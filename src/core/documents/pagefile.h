@@ -39,8 +39,8 @@ PageRefusal textBytesRefusal(const QByteArray& bytes);
 PageFile pageFromBytes(const QByteArray& bytes);
 
 // The bytes of a text file the editor takes in whole (a page, or a file imported into one), or
-// nothing with the reason shown: a file that cannot be read, has 65001 bytes or more, or holds a
-// NUL byte (it is not text).
+// nothing with the reason shown: a file that cannot be read, has 65001 bytes or more, or is not
+// text (a NUL byte, or not a regular file: a named pipe or a device is refused without waiting).
 std::optional<QByteArray> ReadTextFileBytes(Ui& ui, const QString& path);
 
 // The reader below without a message, for callers that report in their own way.
@@ -53,8 +53,8 @@ QByteArray pageFileBytes(const QString& text, TextEncoding& encoding, LineEndSty
 
 // The one reader of every page the editor opens into a pane (the open dialog's file, a recent
 // file, the file named on the command line, the page template). A file that cannot be read, has
-// 65001 bytes or more, holds a NUL byte (it is not text) or more characters than a pane holds is
-// refused with its message, and nothing of it is taken.
+// 65001 bytes or more, is not text (a NUL byte, or not a regular file) or holds more characters
+// than a pane holds is refused with its message, and nothing of it is taken.
 PageFile ReadPageFile(Ui& ui, const QString& path);
 
 } // namespace qhtml

@@ -3,11 +3,13 @@
 #include "core/base/commands/buttonkeys.h"
 #include "core/base/commands/framecommands.h"
 #include "core/base/commands/snapshot.h"
+#include "core/base/files/regularfile.h"
 #include "core/base/ports/editor.h"
 #include "core/base/ports/ui.h"
 #include "core/base/program/programstate.h"
 #include "core/base/recovery/recoveryfile.h"
 #include "core/colouring/colourview.h"
+#include "core/documents/diskchanges.h"
 #include "core/documents/documentcontroller.h"
 #include "core/documents/opendocument.h"
 
@@ -38,7 +40,7 @@ std::vector<FoundRecovery> readRecoveryFiles(const QStringList& files)
     for (const QString& file : files) {
         QFile in(file);
         std::optional<RecoveryRecord> record;
-        if (in.open(QIODevice::ReadOnly))
+        if (openRegularFile(in) == ReadRefusal::None)
             record = readRecoveryFile(in.read(RecoveryTextByteLimit + 4096));
         if (record && record->text.size() <= TextSpaceLimit)
             found.push_back({file, *record});
@@ -52,6 +54,7 @@ void reopen(Editor& editor, const RecoveryRecord& record)
 {
     ProgramState& state = editor.state;
     DocumentWindow& window = showInNewWindow(editor, record.path, {record.text, record.encoding, record.lineEnds});
+    NoteDiskFile(editor, window);
     EmptyUndo(editor, window);
     if (state.settings.AutoColourHtml)
         ColourHtml(editor);

@@ -3,7 +3,6 @@
 #include "core/base/commands/activepane.h"
 #include "core/base/commands/framecommands.h"
 #include "core/base/files/textcodec.h"
-#include "core/base/files/wholefile.h"
 #include "core/base/ports/editor.h"
 #include "core/base/ports/editpane.h"
 #include "core/base/ports/ui.h"
@@ -12,10 +11,12 @@
 #include "core/base/state/filepanes.h"
 #include "core/base/text/lineends.h"
 #include "core/base/text/pathtext.h"
+#include "core/documents/diskchanges.h"
 #include "core/documents/documentwindows.h"
 #include "core/documents/filetypes.h"
 #include "core/documents/opendocument.h"
 #include "core/documents/pagefile.h"
+#include "core/documents/pagewrite.h"
 
 #include <QFileInfo>
 
@@ -25,7 +26,6 @@ namespace {
 
 const QString UntitledMark = QStringLiteral("Untitled");
 const QString DefaultTitleMarker = QStringLiteral("<TITLE>_WWW_PAGE_TITLE_</TITLE>");
-const QString BackupSuffix = QStringLiteral(".bak");
 
 QString defaultTitleWarning(const QString& name)
 {
@@ -99,19 +99,12 @@ bool WriteFile(Editor& editor, const QString& requested, bool chosenInDialog)
     }
     if (name != asked && !mayReplace(editor, *window, name))
         return false;
-    QString error;
-    {
-        BusyCursor busy(editor.ui);
-        const QByteArray bytes = pageFileBytes(text, window->encoding, window->lineEnds);
-        error = WriteWholeFile(name, bytes);
-        if (error.isEmpty() && state.settings.SaveBackup)
-            error = WriteWholeFile(name + BackupSuffix, bytes);
-    }
-    if (!error.isEmpty()) {
-        editor.ui.message(error, MessageIcon::Exclamation);
+    if (name == window->caption() && !MayWriteOverDiskChanges(editor, *window))
         return false;
-    }
+    if (!WritePage(editor, name, pageFileBytes(text, window->encoding, window->lineEnds), state.settings.SaveBackup))
+        return false;
     window->setCaption(name);
+    NoteDiskFile(editor, *window);
     state.documents.slot(window->slot()).changed = false;
     state.recovery.documentClean(window->slot());
     state.frame.setFileNamePanel(fileNamePart(name));

@@ -1,5 +1,6 @@
 #include "core/managers/projectfile.h"
 
+#include "core/base/files/regularfile.h"
 #include "core/base/files/textcodec.h"
 #include "core/base/files/wholefile.h"
 #include "core/base/state/appsettings.h"
@@ -66,7 +67,7 @@ void applyProjectLines(AppSettings& settings, const QStringList& lines)
 QStringList ReadProjectFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (openRegularFile(file) != ReadRefusal::None)
         return {};
     return parseProjectFile(file.read(ProjectFileLimit + 1));
 }

@@ -1,6 +1,7 @@
 #include "core/wizards/homepagewizard.h"
 
 #include "core/base/commands/markers.h"
+#include "core/base/files/regularfile.h"
 #include "core/base/files/textcodec.h"
 #include "core/base/ports/editor.h"
 #include "core/base/program/programstate.h"
@@ -58,7 +59,7 @@ QStringList homePageTemplates(const QString& folder)
 std::optional<QString> readHomePageTemplate(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (openRegularFile(file) != ReadRefusal::None)
         return std::nullopt;
     return homePageTemplateText(file.readAll());
 }

@@ -9,6 +9,7 @@
 #include "core/base/commands/framecommands.h"
 #include "core/base/ports/ui.h"
 #include "core/base/program/programstate.h"
+#include "core/documents/diskchanges.h"
 #include "core/documents/documentwindows.h"
 #include "core/documents/filebuttons.h"
 #include "core/managers/filepanecommands.h"
@@ -46,6 +47,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <map>
 
 namespace qhtml {
@@ -53,6 +55,7 @@ namespace qhtml {
 namespace {
 
 const char* const SlotProperty = "qhtmlSlot";
+constexpr std::chrono::milliseconds DiskCheckRetry{500};
 constexpr QSize MinimumDocumentArea(640, 480);
 
 int slotOf(const QObject* window)
@@ -80,6 +83,13 @@ frmMDI::frmMDI(ProgramState& state, Ui& ui, QWidget* parent)
     bindFrameState();
     placeBars();
     qApp->installEventFilter(this);
+    m_diskCheck.setSingleShot(true);
+    connect(&m_diskCheck, &QTimer::timeout, this, &frmMDI::checkDiskChangesNow);
+    // A file changed while its window has the focus is reported at once.
+    connect(&state.fileWatch, &FileWatch::fileChanged, this, [this] {
+        if (isActiveWindow())
+            checkDiskChangesSoon();
+    });
 }
 
 // The document windows go with the main window; their going must not reach the program any more.
@@ -224,10 +234,27 @@ std::unique_ptr<DocumentView> frmMDI::createDocumentView(int slot)
     return std::make_unique<NotePadView>(subWindow, notePad);
 }
 
+// Once the events of the moment are done, and never under a modal dialog, an open menu or while
+// the colour view paints: the command that started them is still at work. Until they are over,
+// the check waits and looks again.
+void frmMDI::checkDiskChangesSoon()
+{
+    m_diskCheck.start(0);
+}
+
+void frmMDI::checkDiskChangesNow()
+{
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget() || m_editor.state.colouring.ColouringBusy)
+        m_diskCheck.start(DiskCheckRetry);
+    else
+        CheckDiskChanges(m_editor);
+}
+
 void frmMDI::subWindowActivated(QMdiSubWindow* subWindow)
 {
     if (const int slot = slotOf(subWindow)) {
         WindowActivated(m_editor, slot);
+        checkDiskChangesSoon();
         if (DocumentWindow* window = m_editor.state.documents.window(slot))
             connect(window, &DocumentWindow::menuStateChanged, this, &frmMDI::updateMenus, Qt::UniqueConnection);
     }
@@ -367,6 +394,9 @@ void frmMDI::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange)
         MainWindowMinimised(m_editor, isMinimized());
+    // Coming back from another program: it may have changed the active window's file.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        checkDiskChangesSoon();
     QMainWindow::changeEvent(event);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -79,6 +80,9 @@ private:
     void placeFilePanes();
     void showTabs();
     void subWindowActivated(QMdiSubWindow* subWindow);
+    // Looks whether the active window's file changed on the disk (CheckDiskChanges).
+    void checkDiskChangesSoon();
+    void checkDiskChangesNow();
     void updateMenus();
     void openPalette(const Palette& palette, QWidget* button);
 
@@ -98,6 +102,7 @@ private:
     std::map<ToolWindow, ToolWindowMaker> m_toolWindowMakers;
     std::map<ToolWindow, QPointer<QWidget>> m_toolWindows;
     bool m_exitAtOnce = false;
+    QTimer m_diskCheck;
 };
 
 } // namespace qhtml

@@ -1,5 +1,6 @@
 #include "ui/wizards/imagedialog.h"
 
+#include "core/base/files/regularfile.h"
 #include "core/base/ports/editor.h"
 #include "core/base/program/programstate.h"
 #include "core/wizards/rememberurl.h"
@@ -148,8 +149,9 @@ void ImageDialog::pictureChosen(bool takeSize)
         return;
     const QString path = m_picked->path;
     m_picked.reset();
-    if (takeSize) {
-        // The size is read from the file's header; the picture is not decoded.
+    // The size is read from the file's header; the picture is not decoded. Only a regular file is
+    // read: a named pipe would keep the dialog waiting for good.
+    if (takeSize && isRegularFile(path)) {
         const QSize size = QImageReader(path).size();
         if (size.isValid()) {
             m_width->setText(QString::number(size.width()));

@@ -136,4 +136,29 @@ TEST_F(PreviewFile, ALinkOfThePreviewsNameIsReplacedNotWrittenThrough)
     EXPECT_EQ(TestHome::read(outside), QByteArray("mine"));
 }
 
+TEST_F(PreviewFile, IsNeverReadableByMorePeopleThanItsPage)
+{
+    using P = QFileDevice;
+    const QString page = web + QStringLiteral("private.htm");
+    TestHome::write(page, "page");
+    t.openWindow(QStringLiteral("page"), page);
+    const struct
+    {
+        P::Permissions page;
+        P::Permissions preview;
+    } cases[] = {
+        {P::ReadOwner | P::WriteOwner, P::ReadOwner | P::WriteOwner},
+        {P::ReadOwner | P::WriteOwner | P::ReadGroup, P::ReadOwner | P::WriteOwner | P::ReadGroup},
+        {P::ReadOwner | P::ExeOwner | P::ReadOther | P::ExeOther, P::ReadOwner | P::WriteOwner | P::ReadOther},
+    };
+    for (const auto& c : cases) {
+        QFile::setPermissions(page, c.page);
+        // The same name each time: a file there keeps no wider mode of its own.
+        t.state.settings.FixedPreviewName = true;
+        const QString preview = write();
+        const P::Permissions users = P::ReadUser | P::WriteUser | P::ExeUser;
+        EXPECT_EQ(QFile::permissions(preview) & ~users, c.preview) << int(c.page);
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/app/batchmode.h"
 #include "core/documents/pagefile.h"
+#include "namedpipe.h"
 #include "testhome.h"
 
 #include <QBuffer>
@@ -137,11 +138,14 @@ TEST_F(BatchMode, AFileThatCannotBeReadIsNamedAndTheOthersGoOn)
     copy(QStringLiteral("picture.gif"));
     copy(QStringLiteral("cp1252-lf.htm"));
     TestHome::write(home.path(QStringLiteral("big.htm")), QByteArray(OpenSizeLimit, 'a'));
+    const NamedPipe pipe(home.path(QStringLiteral("pipe.htm")));
     const QStringList files{QStringLiteral("missing.htm"), QStringLiteral("picture.gif"), QStringLiteral("big.htm"),
-                            QStringLiteral("cp1252-lf.htm")};
+                            QStringLiteral("pipe.htm"), QStringLiteral("/dev/null"), QStringLiteral("cp1252-lf.htm")};
     const QByteArray messages = "qhtml: missing.htm: No such file or directory\n"
                                 "qhtml: picture.gif: not a text file\n"
-                                "qhtml: big.htm: too large: the editor opens files of less than 65001 bytes\n";
+                                "qhtml: big.htm: too large: the editor opens files of less than 65001 bytes\n"
+                                "qhtml: pipe.htm: not a text file\n"
+                                "qhtml: /dev/null: not a text file\n";
 
     EXPECT_EQ(run(RunMode::Check, files), ExitTrouble);
     EXPECT_EQ(err.data(), messages);

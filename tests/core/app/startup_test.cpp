@@ -9,6 +9,7 @@
 #include "core/base/program/versionrecord.h"
 #include "core/base/commands/activepane.h"
 #include "core/documents/newpage.h"
+#include "namedpipe.h"
 #include "testeditor.h"
 
 #include <QCoreApplication>
@@ -105,11 +106,18 @@ TEST_F(Startup, TakesTheFileNamedOnTheCommandLine)
 
 TEST_F(Startup, AFileThatCannotBeOpenedLeavesTheNewPage)
 {
-    const QString path = t.home.path(QStringLiteral("missing.htm"));
-    startUp(t.editor, path);
-    EXPECT_EQ(t.ui.messageTexts(), QStringList{QStringLiteral("Can't open file: ") + path});
-    EXPECT_EQ(firstWindow().caption(), QStringLiteral("Untitled.htm"));
-    EXPECT_TRUE(t.pane().text().startsWith(QStringLiteral("<HTML>")));
+    const QString missing = t.home.path(QStringLiteral("missing.htm"));
+    const NamedPipe pipe(t.home.path(QStringLiteral("pipe.htm")));
+    for (const auto& [path, message] : {std::pair{missing, QStringLiteral("Can't open file: ") + missing},
+                                        std::pair{pipe.path(), pipe.path() + QStringLiteral(" is not a text file.")}}) {
+        SCOPED_TRACE(path.toStdString());
+        TestEditor fresh;
+        installTagReference(fresh.home.programFolder());
+        startUp(fresh.editor, path);
+        EXPECT_EQ(fresh.ui.messageTexts(), QStringList{message});
+        EXPECT_EQ(fresh.state.documents.window(1)->caption(), QStringLiteral("Untitled.htm"));
+        EXPECT_TRUE(fresh.pane().text().startsWith(QStringLiteral("<HTML>")));
+    }
 }
 
 TEST_F(Startup, AFileBeyondTheTextSpaceIsNotOpenedCutShort)

@@ -1,11 +1,15 @@
 #include "core/base/commands/buttonkeys.h"
 #include "core/documents/documentwindows.h"
 #include "core/documents/opendocument.h"
+#include "core/documents/pagewrite.h"
 #include "core/documents/savedocument.h"
+#include "namedpipe.h"
+#include "ordinaryuser.h"
 #include "testeditor.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -183,30 +187,103 @@ TEST_F(OpenAndSave, AFailedWriteLeavesTheOldFileWholeAndTheWindowChanged)
     rlimit small = previous;
     small.rlim_cur = 100;
     setrlimit(RLIMIT_FSIZE, &small);
+    // The backup copy goes first; asked whether to save without it, the person says yes.
+    t.ui.answer({Answer::Yes});
     SaveActive(t.editor);
     setrlimit(RLIMIT_FSIZE, &previous);
 
     EXPECT_EQ(TestHome::read(path), before);
     EXPECT_TRUE(t.changed(1));
-    ASSERT_EQ(t.ui.messages.size(), 1);
-    EXPECT_EQ(t.ui.messages.first().icon, MessageIcon::Exclamation);
-    EXPECT_FALSE(t.ui.messages.first().text.isEmpty());
+    // Each message names the file that could not be written.
+    EXPECT_EQ(t.ui.messageTexts(), (QStringList{BackupFailedQuestion(path + ".bak: File too large"),
+                                                path + ": File too large"}));
+    EXPECT_EQ(t.ui.messages.last().icon, MessageIcon::Exclamation);
 }
 
-TEST_F(OpenAndSave, ASaveIntoAReadOnlyFolderLeavesTheOldFileAndShowsTheError)
+// A page the person may write is saved though its folder is read-only; only its backup copy,
+// which would be a new file there, cannot be, and the person decides.
+TEST_F(OpenAndSave, APageInAReadOnlyFolderIsSavedInPlace)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser writes into read-only folders";
+    const QString folder = t.state.settings.HtmlFolder;
     const QString path = copyOfTestData(QStringLiteral("lf-page.htm"));
     ASSERT_TRUE(OpenFile(t.editor, path));
+    t.pane().setSelStart(0);
     t.pane().typeText(QStringLiteral("!"));
-    QFile::setPermissions(t.state.settings.HtmlFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    letOthersThrough(t.home.path(QString()));
+    if (runsAsSuperuser())
+        ::chown(QFile::encodeName(path).constData(), OrdinaryUserId, OrdinaryGroupId);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                      | QFileDevice::ExeOther);
+    const bool asked = asOrdinaryUser([&] {
+        t.ui.answer({Answer::No, Answer::Yes});
+        SaveActive(t.editor); // without its backup: nothing is written
+        const bool keptOld = TestHome::read(path) == TestHome::read(testData(QStringLiteral("lf-page.htm")));
+        SaveActive(t.editor); // saved without it
+        const Message question = t.ui.messages.value(0);
+        return keptOld && t.ui.messages.size() == 2 && question.buttons == MessageButtons::YesNo
+            && question.text == BackupFailedQuestion(path + ".bak: Permission denied") && !t.changed(1);
+    });
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(TestHome::read(path).startsWith('!'));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("lf-page.htm")});
+}
+
+// Its hard links, owner and group stay the page's (the writer's own tests show the ways); its
+// backup copy is no more readable than the page.
+TEST_F(OpenAndSave, SavingKeepsWhatThePageWasAndItsBackupIsAsPrivate)
+{
+    const QString path = copyOfTestData(QStringLiteral("lf-page.htm"));
+    const QString link = t.home.path(QStringLiteral("elsewhere.htm"));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()), 0);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    TestHome::write(path + ".bak", "an old backup, readable by all");
+    QFile::setPermissions(path + ".bak", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                             | QFileDevice::ReadOther);
+    ASSERT_TRUE(OpenFile(t.editor, path));
+    t.pane().setSelStart(0);
+    t.pane().typeText(QStringLiteral("!"));
     SaveActive(t.editor);
-    QFile::setPermissions(t.state.settings.HtmlFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(TestHome::read(path), TestHome::read(testData(QStringLiteral("lf-page.htm"))));
+
+    EXPECT_TRUE(t.ui.messages.isEmpty());
+    EXPECT_TRUE(TestHome::read(link).startsWith('!'));
+    EXPECT_EQ(TestHome::read(path + ".bak"), TestHome::read(path));
+    const QFileDevice::Permissions privateMode = QFile::permissions(path);
+    EXPECT_EQ(privateMode & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(QFile::permissions(path + ".bak"), privateMode);
+
+    // A new page's backup takes the mode the page got.
+    typedPage(QStringLiteral("new"));
+    const QString fresh = t.home.path(QStringLiteral("fresh.htm"));
+    ASSERT_TRUE(WriteFile(t.editor, fresh));
+    EXPECT_EQ(QFile::permissions(fresh + ".bak"), QFile::permissions(fresh));
+}
+
+TEST_F(OpenAndSave, AFailedSaveNamesTheFile)
+{
+    typedPage(QStringLiteral("x"));
+    t.state.settings.SaveBackup = false;
+    const QString inMissingFolder = t.home.path(QStringLiteral("gone/page.htm"));
+    EXPECT_FALSE(WriteFile(t.editor, inMissingFolder));
+    const NamedPipe pipe(t.home.path(QStringLiteral("pipe.htm")));
+    EXPECT_FALSE(WriteFile(t.editor, pipe.path()));
+    EXPECT_EQ(t.ui.messageTexts(), (QStringList{inMissingFolder + ": No such file or directory",
+                                                pipe.path() + ": Not a regular file"}));
     EXPECT_TRUE(t.changed(1));
-    ASSERT_EQ(t.ui.messages.size(), 1);
-    EXPECT_EQ(t.ui.messages.first().icon, MessageIcon::Exclamation);
+}
+
+// A named pipe, whose opening would wait for good, or a device: refused at once, from the open
+// dialog, the recent files and a file pane alike.
+TEST_F(OpenAndSave, PipesAndDevicesAreRefusedAtOnce)
+{
+    const NamedPipe pipe(t.state.settings.HtmlFolder + QStringLiteral("pipe.htm"));
+    t.ui.answerFile(pipe.path());
+    EXPECT_FALSE(OpenCommand(t.editor));
+    EXPECT_FALSE(OpenRecentFile(t.editor, pipe.path()));
+    EXPECT_FALSE(OpenFile(t.editor, QStringLiteral("/dev/zero")));
+    const QString notText = pipe.path() + QStringLiteral(" is not a text file.");
+    EXPECT_EQ(t.ui.messageTexts(), (QStringList{notText, notText, QStringLiteral("/dev/zero is not a text file.")}));
+    EXPECT_EQ(t.state.documents.openCount(), 0);
 }
 
 TEST_F(OpenAndSave, CancellingTheSaveDialogOfAnUntitledWindowKeepsItUnsaved)

@@ -1,12 +1,13 @@
 #include "core/base/recovery/recoveryfile.h"
 #include "core/base/recovery/recoverykeeper.h"
+#include "core/base/recovery/recoverysession.h"
 #include "core/documents/documentwindows.h"
 #include "core/documents/recoveryoffer.h"
 #include "core/documents/savedocument.h"
+#include "coreapplication.h"
 #include "qstringprinter.h"
 #include "testeditor.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
@@ -21,15 +22,8 @@ using namespace qhtml::test;
 
 namespace {
 
-// Timers need an application; the core tests have none of their own.
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "qhtml_core_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
-}
+constexpr QFileDevice::Permissions AnyoneButTheOwner{QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                     | QFileDevice::ReadOther | QFileDevice::WriteOther};
 
 // A timer's time is up, without waiting for it.
 void fire(QTimer* timer)
@@ -73,6 +67,8 @@ TEST_F(Recovery, AChangedWindowIsWrittenOnceItsChangesPause)
     fire(timer);
     EXPECT_FALSE(keeper().waitingTimer(slot));
     EXPECT_EQ(written(slot), (RecoveryRecord{"/home/ann/page.htm", TextEncoding::Windows1252, LineEndStyle::Lf, "ab<p>"}));
+    // The unsaved text is for this user's eyes alone.
+    EXPECT_EQ(QFile::permissions(keeper().fileOf(slot)) & AnyoneButTheOwner, QFileDevice::Permissions());
 }
 
 TEST_F(Recovery, AnUnchangedWindowLeavesNoFile)
@@ -134,7 +130,7 @@ protected:
             ::_exit(0);
         ::waitpid(child, nullptr, 0);
         stale = defaultRecoveryFolder() + QString::number(child) + QStringLiteral("-dead/");
-        TestHome::write(stale + LockFileName, QByteArray::number(child) + '\n');
+        TestHome::write(stale + LockFileName, QByteArray::number(child) + "\n\n\n");
         TestHome::write(page, "<p>on disk</p>\n");
         TestHome::write(stale + "window-1.qhr", recoveryFileBytes(untitled));
         TestHome::write(stale + "window-3.qhr", recoveryFileBytes(opened));
@@ -215,10 +211,29 @@ TEST_F(Offer, OneFileIsOneDocument)
 
 TEST_F(Offer, TheFilesOfARunningEditorAreNotOffered)
 {
-    TestHome::write(stale + LockFileName, "1\n");
+    TestHome::write(stale + LockFileName, lockFileBytes(*processIdentity(1)));
     OfferRecovery(t.editor);
     EXPECT_TRUE(t.ui.messages.isEmpty());
     EXPECT_TRUE(QFile::exists(stale + "window-3.qhr"));
+}
+
+// After a reboot the crashed editor's process id belongs to a process that runs, though not
+// to the editor: its lock names it by its id alone, or with the boot before.
+TEST_F(Offer, TheFilesOfAnEditorBeforeARebootAreOffered)
+{
+    ProcessIdentity beforeReboot = *processIdentity(1);
+    beforeReboot.bootId = "00000000-0000-0000-0000-000000000000";
+    for (const QByteArray& lock : {QByteArray("1\n"), lockFileBytes(beforeReboot)}) {
+        SCOPED_TRACE(lock.toStdString());
+        TestEditor next;
+        next.state.recovery.setRecoveryFolder(defaultRecoveryFolder());
+        TestHome::write(defaultRecoveryFolder() + "1-crashed/" + LockFileName, lock);
+        TestHome::write(defaultRecoveryFolder() + "1-crashed/window-1.qhr", recoveryFileBytes(untitled));
+        next.ui.answer({Answer::Yes});
+        OfferRecovery(next.editor);
+        EXPECT_EQ(next.ui.messageTexts(), QStringList{"Recover 1 unsaved document?"});
+        EXPECT_EQ(next.state.documents.openCount(), 1);
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/base/commands/commandtable.h"
 #include "core/base/program/programstate.h"
 #include "core/base/program/settingsfile.h"
+#include "core/documents/diskchanges.h"
 #include "core/documents/documentcontroller.h"
 #include "core/documents/opendocument.h"
 #include "core/documents/savedocument.h"
@@ -305,6 +306,42 @@ TEST_F(MainWindowWithQtDialogs, SaveAsAsksBeforeTheLowerCasedNameReplacesAnother
             EXPECT_FALSE(state.documents.slot(1).changed);
         }
     }
+}
+
+// Another program changed a page's file: when its window comes to the front, it says so, in words
+// of its own on the buttons, and Reload takes the file.
+TEST_F(MainWindowWithQtDialogs, AWindowWhoseFileChangedOnDiskAsksWhenItComesToTheFront)
+{
+    const QString page = home.path(QStringLiteral("web/page.htm"));
+    const QString other = home.path(QStringLiteral("web/other.htm"));
+    TestHome::write(page, "<p>read</p>\r\n");
+    TestHome::write(other, "<p>other</p>\r\n");
+    RunStartup(window.editor(), page);
+    ASSERT_TRUE(OpenFile(window.editor(), other));
+    QApplication::processEvents();
+    TestHome::write(page, "<p>written by another program</p>\r\n");
+    QMdiSubWindow* pageWindow = window.mdiArea().subWindowList().first();
+    ASSERT_EQ(pageWindow->windowTitle(), page);
+
+    QString question;
+    QStringList buttons;
+    whileModal(
+        [&] {
+            window.mdiArea().setActiveSubWindow(pageWindow);
+            QApplication::processEvents();
+        },
+        [&](QWidget& modal) {
+            auto& box = dynamic_cast<QMessageBox&>(modal);
+            question = box.text();
+            for (QAbstractButton* button : box.buttons())
+                buttons << button->text();
+            box.button(QMessageBox::Yes)->click();
+        });
+    EXPECT_EQ(question, ChangedOnDiskQuestion(page).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{KeepTextButton, ReloadButton}));
+    EXPECT_EQ(ActivePane(window.editor())->text(), QStringLiteral("<p>written by another program</p>\r\n"));
+    EXPECT_FALSE(state.documents.slot(1).changed);
 }
 
 } // namespace

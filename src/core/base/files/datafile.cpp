@@ -1,11 +1,14 @@
 #include "core/base/files/datafile.h"
 
 #include "core/base/files/datalines.h"
+#include "core/base/files/regularfile.h"
 #include "core/base/files/textcodec.h"
 #include "core/base/files/wholefile.h"
 #include "core/base/text/lineends.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 namespace qhtml {
 
@@ -31,7 +34,7 @@ QStringList asWritten(QStringList lines)
 std::optional<QStringList> readDataLines(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (openRegularFile(file) != ReadRefusal::None)
         return std::nullopt;
     return dataFileLines(file.read(DataFileReadLimit + 1));
 }
@@ -54,7 +57,7 @@ bool writeDataLines(const QString& path, const QStringList& lines)
     const QByteArray bytes = dataFileBytes(lines);
     // A file that already holds exactly these bytes is left alone: nothing to sync to the disk.
     QFile existing(path);
-    if (existing.size() == bytes.size() && existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
+    if (existing.size() == bytes.size() && openRegularFile(existing) == ReadRefusal::None && existing.readAll() == bytes)
         return true;
     return WriteWholeFile(path, bytes).isEmpty();
 }
@@ -67,18 +70,48 @@ QByteArray dataFileBytes(const QStringList& lines)
     return *encodeText(text, TextEncoding::Utf8, LineEndStyle::CrLf);
 }
 
-std::optional<QStringList> DataFiles::read(const QString& path) const
+std::optional<QStringList> DataFiles::current(const QString& path) const
 {
     const auto waiting = m_waiting.find(path);
     return waiting != m_waiting.end() ? waiting->second : readDataLines(path);
 }
 
+std::optional<QStringList> DataFiles::read(const QString& path)
+{
+    std::optional<QStringList> lines = current(path);
+    if (lines)
+        m_synced[path] = *lines;
+    return lines;
+}
+
 bool DataFiles::write(const QString& path, const QStringList& lines)
 {
+    m_synced[path] = asWritten(lines);
     if (!m_held)
         return writeDataLines(path, lines);
-    m_waiting[path] = asWritten(lines);
+    m_waiting[path] = m_synced[path];
     return true;
+}
+
+bool DataFiles::writeOwnChanges(const QString& path, const QStringList& lines, int recordLines)
+{
+    const QStringList own = asWritten(lines);
+    QStringList merged = own;
+    const auto synced = m_synced.find(path);
+    const std::optional<QStringList> now = current(path);
+    if (synced != m_synced.end() && synced->second.size() == own.size() && now && now->size() == own.size()) {
+        for (qsizetype record = 0; record < own.size(); record += recordLines) {
+            if (own.mid(record, recordLines) == synced->second.mid(record, recordLines)) {
+                for (qsizetype line = record; line < std::min(record + recordLines, own.size()); ++line)
+                    merged[line] = now->at(line);
+            }
+        }
+    }
+    const bool written = write(path, merged);
+    // What this run holds is what it has now written; what it took from the file stays the
+    // other editor's until this run changes it.
+    m_synced[path] = own;
+    return written;
 }
 
 bool DataFiles::release()

@@ -27,17 +27,25 @@ bool writeDataLines(const QString& path, const QStringList& lines);
 class DataFiles
 {
 public:
-    std::optional<QStringList> read(const QString& path) const;
+    std::optional<QStringList> read(const QString& path);
     // True when written, or held.
     bool write(const QString& path, const QStringList& lines);
+    // Writes only what this run changed, for a file that another editor on the same program folder
+    // may write too: each record (of recordLines lines, in place) that still reads as this run last
+    // read or wrote it takes its value from the file as it is now, so the other editor's change
+    // stays. A file of another length is written whole.
+    bool writeOwnChanges(const QString& path, const QStringList& lines, int recordLines = 1);
 
     void hold() { m_held = true; }
     // Writes what waits, each file once, and stops holding. False when a file was not written.
     bool release();
 
 private:
+    std::optional<QStringList> current(const QString& path) const;
+
     bool m_held = false;
     std::map<QString, QStringList> m_waiting;
+    std::map<QString, QStringList> m_synced; // each file as this run last read or wrote it
 };
 
 } // namespace qhtml

@@ -1,5 +1,6 @@
 #include "core/base/files/shippeddata.h"
 
+#include "core/base/files/regularfile.h"
 #include "core/base/files/wholefile.h"
 
 #include <QDir>
@@ -27,7 +28,7 @@ void copyShippedData(const QString& shippedFolder, const QString& programFolder)
             continue;
         target.mkpath(QFileInfo(to).absolutePath());
         QFile source(from);
-        if (source.open(QIODevice::ReadOnly))
+        if (openRegularFile(source) == ReadRefusal::None)
             WriteRecreatableFile(to, source.readAll());
     }
 }

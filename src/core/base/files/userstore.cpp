@@ -1,5 +1,8 @@
 #include "core/base/files/userstore.h"
 
+#include "core/base/files/regularfile.h"
+
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace qhtml {
@@ -27,19 +30,23 @@ UserStore::UserStore() : UserStore(storeFile())
 {
 }
 
-UserStore::UserStore(const QString& file) : m_settings(file, QSettings::IniFormat)
+UserStore::UserStore(const QString& file)
 {
+    if (!QFileInfo::exists(file) || isRegularFile(file))
+        m_settings.emplace(file, QSettings::IniFormat);
 }
 
 QString UserStore::value(const QString& section, const QString& key) const
 {
-    return m_settings.value(sectionKey(section, key)).toString();
+    return m_settings ? m_settings->value(sectionKey(section, key)).toString() : QString();
 }
 
 void UserStore::setValue(const QString& section, const QString& key, const QString& value)
 {
-    m_settings.setValue(sectionKey(section, key), value);
-    m_settings.sync();
+    if (!m_settings)
+        return;
+    m_settings->setValue(sectionKey(section, key), value);
+    m_settings->sync();
 }
 
 } // namespace qhtml

@@ -3,11 +3,14 @@
 #include <QSettings>
 #include <QString>
 
+#include <optional>
+
 namespace qhtml {
 
 // The per-user store of the program ("kestrix HTML"): a few named texts in sections, kept as an
 // INI file in the user's configuration folder. Each store reads the file when it is made and
-// writes every change at once.
+// writes every change at once. A store whose file is not a regular file (a named pipe would make
+// reading it wait for good) holds nothing and keeps nothing.
 class UserStore
 {
 public:
@@ -20,7 +23,7 @@ public:
     void setValue(const QString& section, const QString& key, const QString& value);
 
 private:
-    mutable QSettings m_settings;
+    mutable std::optional<QSettings> m_settings;
 };
 
 // The version record: the stamp of the program version that ran last.

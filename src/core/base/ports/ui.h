@@ -25,6 +25,9 @@ struct Message
     MessageButtons buttons = MessageButtons::Ok;
     // The button Enter presses; nothing leaves the dialog's own choice.
     std::optional<Answer> defaultButton{};
+    // Words for the buttons in place of the standard ones, in the order of buttons (Yes, No,
+    // Cancel), where the standard words would not say what a button does.
+    QStringList buttonTexts{};
 
     bool operator==(const Message&) const = default;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/files/datafile.h"
+#include "core/base/files/filewatch.h"
 #include "core/base/program/urllist.h"
 #include "core/base/recovery/recoverykeeper.h"
 #include "core/base/spelling/spelling.h"
@@ -89,6 +90,7 @@ struct ProgramState
     ExtrasBarState extrasBar;
     DocumentWizardState documentWizard;
     RecoveryKeeper recovery{documents};
+    FileWatch fileWatch; // the open documents' files
 };
 
 } // namespace qhtml

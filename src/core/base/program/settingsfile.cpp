@@ -188,7 +188,7 @@ QString settingsFilePath(const ProgramState& state)
 }
 
 // Reads the file into the settings, as readSettingsLines does; false when it cannot be read.
-bool readSettingsFile(const DataFiles& files, const QString& path, AppSettings& settings)
+bool readSettingsFile(DataFiles& files, const QString& path, AppSettings& settings)
 {
     const std::optional<QStringList> lines = files.read(path);
     return lines && readSettingsLines(*lines, settings);
@@ -255,7 +255,8 @@ bool SaveSettings(ProgramState& state)
     AppSettings& s = state.settings;
     if (s.ProjectFile == NewProjectFile)
         s.ProjectFile = LastUsedProject;
-    const bool saved = state.dataFiles.write(settingsFilePath(state), settingsLines(s));
+    // Another editor on the same program folder may have saved settings of its own since.
+    const bool saved = state.dataFiles.writeOwnChanges(settingsFilePath(state), settingsLines(s));
     writeUrlList(state);
     UserStore store;
     const QString underline = s.UnderlineMisspelt ? TrueText : FalseText;

@@ -23,7 +23,9 @@ void LoadUrlList(ProgramState& state)
 
 bool writeUrlList(ProgramState& state)
 {
-    return state.dataFiles.write(state.paths.ProgramFolder + UrlListFileName, urlListLines(state.urls.saved));
+    // A slot is its URL and its description; another editor may have filled others since.
+    return state.dataFiles.writeOwnChanges(state.paths.ProgramFolder + UrlListFileName, urlListLines(state.urls.saved),
+                                           UrlLinesPerSlot);
 }
 
 QStringList listedUrls(const SavedUrlList& list)

@@ -6,8 +6,7 @@ namespace qhtml {
 
 namespace {
 
-constexpr int LinesPerSlot = 2;
-constexpr int UrlListLineCount = (UrlListLast + 1) * LinesPerSlot;
+constexpr int UrlListLineCount = (UrlListLast + 1) * UrlLinesPerSlot;
 
 } // namespace
 
@@ -15,8 +14,8 @@ void readUrlLines(const QStringList& lines, SavedUrlList& list)
 {
     const int read = std::min(int(lines.size()), UrlListLineCount);
     for (int i = 0; i < read; ++i) {
-        SavedUrl& slot = list[i / LinesPerSlot];
-        (i % LinesPerSlot == 0 ? slot.Url : slot.Description) = lines.at(i);
+        SavedUrl& slot = list[i / UrlLinesPerSlot];
+        (i % UrlLinesPerSlot == 0 ? slot.Url : slot.Description) = lines.at(i);
     }
 }
 

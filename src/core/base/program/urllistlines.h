@@ -7,6 +7,7 @@
 namespace qhtml {
 
 // Elinks.dat's lines, without the file: each slot's URL, then its description, one line each.
+constexpr int UrlLinesPerSlot = 2;
 
 // Reads the lines into the list: the slots the lines reach take what they give, the others keep
 // what they held.

@@ -59,7 +59,7 @@ void RecoveryKeeper::writeNow(int slot)
         return;
     const RecoveryRecord record{window->caption(), window->encoding, window->lineEnds, window->visiblePane().text()};
     // A failed write leaves the last good file; the next change tries again.
-    WriteWholeFile(fileOf(slot), recoveryFileBytes(record));
+    WriteWholeFile(fileOf(slot), recoveryFileBytes(record), PrivateFileMode);
 }
 
 void RecoveryKeeper::finish()

@@ -1,5 +1,6 @@
 #include "core/base/recovery/recoverysession.h"
 
+#include "core/base/files/regularfile.h"
 #include "core/base/files/wholefile.h"
 #include "core/base/text/decimaldigits.h"
 #include "core/base/text/pathtext.h"
@@ -7,11 +8,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QList>
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qhtml {
@@ -21,24 +24,37 @@ namespace {
 const QString HiddenPrefix = QStringLiteral(".");
 const QString AdoptedPrefix = QStringLiteral("adopted-");
 constexpr int PidDigits = 18;
-constexpr qsizetype LongestLock = PidDigits + 1;
+constexpr int StartTimeDigits = 20;
+constexpr qsizetype LongestBootId = 64;
+constexpr qsizetype LongestLock = PidDigits + LongestBootId + StartTimeDigits + 3;
+constexpr mode_t PrivateFolderMode = 0700;
 
 QString lockPathIn(const QString& folder)
 {
     return folder + LockFileName;
 }
 
-QByteArray lockBytes()
-{
-    return QByteArray::number(qint64(::getpid())) + '\n';
-}
-
-std::optional<qint64> lockIn(const QString& folder)
+std::optional<ProcessIdentity> lockIn(const QString& folder)
 {
     QFile lock(lockPathIn(folder));
-    if (!lock.open(QIODevice::ReadOnly))
+    if (openRegularFile(lock) != ReadRefusal::None)
         return std::nullopt;
-    return lockProcessId(lock.read(LongestLock + 1));
+    return lockIdentity(lock.read(LongestLock + 1));
+}
+
+bool makePrivateFolder(const QString& folder)
+{
+    return ::mkdir(QFile::encodeName(folder).constData(), PrivateFolderMode) == 0;
+}
+
+// Makes the folder and those of the folders it is in that are missing, each for this user alone.
+bool makePrivateFolders(const QString& folder)
+{
+    const QString path = QDir::cleanPath(folder);
+    if (QFileInfo(path).isDir())
+        return true;
+    const QString parent = QFileInfo(path).absolutePath();
+    return (parent == path || makePrivateFolders(parent)) && (makePrivateFolder(path) || errno == EEXIST);
 }
 
 bool renameFile(const QString& from, const QString& to)
@@ -64,27 +80,35 @@ QString defaultRecoveryFolder()
     return withClosingSlash(QDir::cleanPath(state + QStringLiteral("/quorbel-html/recovery")));
 }
 
-std::optional<qint64> lockProcessId(const QByteArray& bytes)
+std::optional<ProcessIdentity> lockIdentity(const QByteArray& bytes)
 {
-    const std::optional<qint64> pid = decimalDigits(bytes.endsWith('\n') ? bytes.chopped(1) : bytes, PidDigits);
-    return pid > 0 ? pid : std::nullopt;
+    if (!bytes.endsWith('\n'))
+        return std::nullopt;
+    const QList<QByteArray> lines = bytes.chopped(1).split('\n');
+    if (lines.size() != 3)
+        return std::nullopt;
+    const std::optional<qint64> pid = decimalDigits(lines.at(0), PidDigits);
+    const QByteArray& bootId = lines.at(1);
+    const QByteArray& startTime = lines.at(2);
+    if (!pid || *pid <= 0 || bootId.size() > LongestBootId
+        || (!startTime.isEmpty() && !decimalDigits(startTime, StartTimeDigits)))
+        return std::nullopt;
+    return ProcessIdentity{*pid, bootId, startTime};
 }
 
-bool processRunning(qint64 pid)
+QByteArray lockFileBytes(const ProcessIdentity& identity)
 {
-    if (pid <= 0 || pid != qint64(pid_t(pid)))
-        return false;
-    return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
+    return QByteArray::number(identity.pid) + '\n' + identity.bootId + '\n' + identity.startTime + '\n';
 }
 
 bool sessionRunning(const QString& sessionFolder, const QString& ownSessionFolder)
 {
-    const std::optional<qint64> pid = lockIn(sessionFolder);
-    if (!pid)
+    const std::optional<ProcessIdentity> lock = lockIn(sessionFolder);
+    if (!lock)
         return false;
-    if (*pid == qint64(::getpid()))
+    if (lock->pid == qint64(::getpid()))
         return sessionFolder == ownSessionFolder;
-    return processRunning(*pid);
+    return processIdentity(lock->pid) == lock;
 }
 
 RecoverySession::RecoverySession(QString recoveryFolder) : m_root(std::move(recoveryFolder)) {}
@@ -93,15 +117,18 @@ bool RecoverySession::open()
 {
     if (isOpen())
         return true;
-    if (m_root.isEmpty() || !QDir().mkpath(m_root))
+    if (m_root.isEmpty() || !makePrivateFolders(m_root))
         return false;
+    // A recovery folder made before its folders were private becomes so; its files are 0600 anyway.
+    ::chmod(QFile::encodeName(m_root).constData(), PrivateFolderMode);
     const QString name = QString::number(qint64(::getpid())) + u'-'
         + QString::number(QRandomGenerator::global()->generate64(), 16);
     const QString hidden = m_root + HiddenPrefix + name + u'/';
     const QString shown = m_root + name + u'/';
-    if (!QDir().mkdir(hidden))
+    const std::optional<ProcessIdentity> own = processIdentity(::getpid());
+    if (!own || !makePrivateFolder(hidden))
         return false;
-    if (!WriteWholeFile(lockPathIn(hidden), lockBytes()).isEmpty() || !renameFile(hidden, shown)) {
+    if (!WriteWholeFile(lockPathIn(hidden), lockFileBytes(*own), PrivateFileMode).isEmpty() || !renameFile(hidden, shown)) {
         QDir(hidden).removeRecursively();
         return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/base/recovery/processidentity.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -12,21 +14,22 @@ namespace qhtml {
 // ~/.local/state). Ends in "/".
 QString defaultRecoveryFolder();
 
-// The process id a lock file holds: its digits, with or without a closing line end. Nothing
-// for anything else.
-std::optional<qint64> lockProcessId(const QByteArray& bytes);
+// The identity a lock file holds: the process id, the boot id and the start time, one line
+// each (the last two empty where the system did not tell them). Nothing for anything else.
+std::optional<ProcessIdentity> lockIdentity(const QByteArray& bytes);
+QByteArray lockFileBytes(const ProcessIdentity& identity);
 
-// Whether a process of that id runs: only a failure with ESRCH says it does not.
-bool processRunning(qint64 pid);
-
-// Whether a session folder still belongs to a running editor: its lock names a running process
-// other than this one. A session of this program's own id that is not its own is stale too: its
-// editor died and the id came round again.
+// Whether a session folder still belongs to a running editor: its lock names a process that runs
+// now, other than this one, with the same boot and start time. A lock that names a process by its
+// id alone, or one whose id another process has now (as after a reboot), is stale. A session of
+// this program's own id that is not its own is stale too: its editor died and the id came round.
 bool sessionRunning(const QString& sessionFolder, const QString& ownSessionFolder);
 
 // One running editor's folder of recovery files under the recovery folder, "<pid>-<nonce>/",
-// with a lock file holding the process id. The folder is made whole before it shows: under a
-// hidden name, then renamed, so another editor never sees a session without its lock.
+// with a lock file holding the editor's identity. The folder is made whole before it shows: under
+// a hidden name, then renamed, so another editor never sees a session without its lock. The
+// recovery folder, the folders it is in that it makes, and the sessions are this user's alone
+// (mode 0700), their files too (0600).
 class RecoverySession
 {
 public:

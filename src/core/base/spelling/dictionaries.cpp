@@ -1,5 +1,7 @@
 #include "core/base/spelling/dictionaries.h"
 
+#include "core/base/files/regularfile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -74,7 +76,9 @@ std::map<QString, QString> installedDictionaries(const QStringList& folders)
     for (const QString& folder : folders) {
         const QDir dir(folder);
         for (const QFileInfo& affix : dir.entryInfoList({QStringLiteral("*.aff")}, QDir::Files | QDir::Readable, QDir::Name)) {
-            if (QFileInfo(dir.filePath(affix.completeBaseName() + QStringLiteral(".dic"))).isReadable())
+            // Hunspell reads both files whole, so a pipe in their place would keep it waiting.
+            if (isRegularFile(affix.absoluteFilePath())
+                && isRegularFile(dir.filePath(affix.completeBaseName() + QStringLiteral(".dic"))))
                 dictionaries.try_emplace(affix.completeBaseName(), affix.absoluteFilePath());
         }
     }

@@ -1,5 +1,6 @@
 #include "core/base/spelling/speller.h"
 
+#include "core/base/files/regularfile.h"
 #include "core/base/files/runtimelibrary.h"
 
 #include <hunspell.h>
@@ -50,11 +51,10 @@ std::unique_ptr<Speller> Speller::open(const QString& name, const QString& affix
         return nullptr;
     }
     const QString wordsPath = affixPath.chopped(4) + QStringLiteral(".dic");
-    if (!QFile::exists(affixPath) || !QFile::exists(wordsPath)) {
-        trouble = QStringLiteral("The dictionary ") + name + QStringLiteral(" cannot be read.");
-        return nullptr;
-    }
-    Hunhandle* handle = hunspell->create(QFile::encodeName(affixPath).constData(), QFile::encodeName(wordsPath).constData());
+    Hunhandle* handle = isRegularFile(affixPath) && isRegularFile(wordsPath)
+                            ? hunspell->create(QFile::encodeName(affixPath).constData(),
+                                               QFile::encodeName(wordsPath).constData())
+                            : nullptr;
     if (!handle) {
         trouble = QStringLiteral("The dictionary ") + name + QStringLiteral(" cannot be read.");
         return nullptr;

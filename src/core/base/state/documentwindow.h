@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/files/filestamp.h"
 #include "core/base/files/textcodec.h"
 #include "core/base/ports/documentview.h"
 #include "core/base/state/undostack.h"
@@ -7,6 +8,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 namespace qhtml {
 
@@ -41,6 +43,9 @@ public:
     // How the window's file is written: the encoding and line ends it was read with.
     TextEncoding encoding = TextEncoding::Utf8;
     LineEndStyle lineEnds = LineEndStyle::CrLf;
+    // The window's file as it was when the window last read or wrote it (or was told of its last
+    // change); nothing for a window without a file.
+    std::optional<FileStamp> diskStamp;
 
     UndoStack& undoStack() { return m_undo; }
     PaneSnapshot& redoBuffer() { return m_redo; }

@@ -7,12 +7,14 @@
 #include "ui/base/widgets/plaintext.h"
 #include "ui/base/widgets/qtcolours.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -70,6 +72,22 @@ QMessageBox::StandardButton buttonOf(Answer answer)
     return QMessageBox::Ok;
 }
 
+// The answers of the buttons, in their order.
+QList<Answer> answersOf(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::OkCancel:
+        return {Answer::Ok, Answer::Cancel};
+    case MessageButtons::YesNo:
+        return {Answer::Yes, Answer::No};
+    case MessageButtons::YesNoCancel:
+        return {Answer::Yes, Answer::No, Answer::Cancel};
+    case MessageButtons::Ok:
+        break;
+    }
+    return {Answer::Ok};
+}
+
 Answer answerOf(int button)
 {
     switch (button) {
@@ -98,6 +116,13 @@ Answer QtUi::showMessage(const Message& message)
     QMessageBox box(iconOf(message.icon), plainWindowTitle(message.caption), displayed(message.text),
                     buttonsOf(message.buttons), m_parent);
     box.setTextFormat(Qt::PlainText);
+    const QList<Answer> answers = answersOf(message.buttons);
+    // A button of words of the program's own has no icon of a standard one.
+    for (qsizetype i = 0; i < message.buttonTexts.size() && i < answers.size(); ++i) {
+        QAbstractButton* button = box.button(buttonOf(answers.at(i)));
+        button->setText(message.buttonTexts.at(i));
+        button->setIcon(QIcon());
+    }
     if (message.defaultButton)
         box.setDefaultButton(buttonOf(*message.defaultButton));
     const int chosen = box.exec();

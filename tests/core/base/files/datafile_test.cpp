@@ -1,4 +1,5 @@
 #include "core/base/files/datafile.h"
+#include "namedpipe.h"
 #include "testhome.h"
 
 #include <QFile>
@@ -77,6 +78,16 @@ TEST(DataFile, AFolderThatDoesNotExistIsAFailedWrite)
 {
     TestHome home;
     EXPECT_FALSE(writeDataLines(home.path(QStringLiteral("no/such/folder/out.dat")), {QStringLiteral("x")}));
+}
+
+TEST(DataFile, APipeOrADeviceIsNotReadAndNotWaitedFor)
+{
+    TestHome home;
+    const NamedPipe pipe(home.programFolder() + QStringLiteral("tags.dat"));
+    EXPECT_EQ(readDataLines(pipe.path()), std::nullopt);
+    EXPECT_EQ(readDataLines(QStringLiteral("/dev/zero")), std::nullopt);
+    EXPECT_EQ(readDataLines(home.programFolder()), std::nullopt);
+    EXPECT_FALSE(writeDataLines(pipe.path(), {QStringLiteral("x")}));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "core/base/files/userstore.h"
+#include "namedpipe.h"
 #include "testhome.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -26,6 +28,17 @@ TEST(UserStore, KeepsTheValuesForTheNextStore)
     EXPECT_EQ(store.value(QStringLiteral("Recent Files"), QStringLiteral("RecentFile2")), QStringLiteral("/b, c.htm"));
     EXPECT_EQ(store.value(VersionSection, VersionKey), QStringLiteral("Beta 1.2 r3"));
     EXPECT_TRUE(QFile::exists(home.path(QStringLiteral("config/kestrix HTML.ini"))));
+}
+
+TEST(UserStore, AStoreThatIsNotARegularFileHoldsNothingAndIsLeftAsItIs)
+{
+    TestHome home;
+    const NamedPipe pipe(home.path(QStringLiteral("config/kestrix HTML.ini")));
+    UserStore store;
+    EXPECT_TRUE(store.value(VersionSection, VersionKey).isEmpty());
+    store.setValue(VersionSection, VersionKey, QStringLiteral("Beta 1.2 r3"));
+    EXPECT_FALSE(QFileInfo(pipe.path()).isFile());
+    EXPECT_TRUE(QFileInfo::exists(pipe.path()));
 }
 
 } // namespace

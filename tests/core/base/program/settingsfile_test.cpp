@@ -309,6 +309,39 @@ TEST_F(SettingsFile, DamagedInputIsRebuiltKeepingWhatWasReadBeforeTheDamage)
     }
 }
 
+// Two editors run on one program folder; the one that saves last keeps the other's changes, in
+// the settings and in the saved URL list, and only its own win where both changed a value.
+TEST_F(SettingsFile, TwoEditorsOnOneProgramFolderKeepEachOthersChanges)
+{
+    SaveSettings(t.state);
+    ProgramState other;
+    other.paths = t.state.paths;
+    ScriptedUi otherUi;
+    load();
+    LoadSettings(other, otherUi);
+
+    other.settings.HtmlFolder = QStringLiteral("/srv/www/");
+    other.settings.UserCompany = QStringLiteral("Theirs");
+    other.urls.saved[3] = {QStringLiteral("http://example.org/"), QStringLiteral("Example")};
+    SaveSettings(other);
+    t.state.settings.UppercaseTags = false;
+    t.state.settings.UserCompany = QStringLiteral("Mine");
+    t.state.urls.saved[4] = {QStringLiteral("http://example.net/"), QStringLiteral("Mine too")};
+    for (int save = 0; save < 2; ++save) {
+        SCOPED_TRACE(save);
+        SaveSettings(t.state);
+        ProgramState next;
+        next.paths = t.state.paths;
+        LoadSettings(next, otherUi);
+        EXPECT_EQ(next.settings.HtmlFolder, QStringLiteral("/srv/www/"));
+        EXPECT_FALSE(next.settings.UppercaseTags);
+        EXPECT_EQ(next.settings.UserCompany, QStringLiteral("Mine"));
+        EXPECT_EQ(next.urls.saved[3].Url, QStringLiteral("http://example.org/"));
+        EXPECT_EQ(next.urls.saved[4].Description, QStringLiteral("Mine too"));
+    }
+    EXPECT_TRUE(otherUi.messages.isEmpty());
+}
+
 TEST_F(SettingsFile, TheFirstRunOfAVersionRebuildsSilently)
 {
     t.state.paths.FirstRunOfVersion = true;

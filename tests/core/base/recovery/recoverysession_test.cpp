@@ -1,5 +1,6 @@
 #include "core/base/recovery/recoverysession.h"
 
+#include "namedpipe.h"
 #include "qstringprinter.h"
 #include "testhome.h"
 
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,49 +40,93 @@ QString writeSession(const QString& root, const QString& name, const QByteArray&
     return folder;
 }
 
+unsigned modeOf(const QString& path)
+{
+    struct stat status {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return status.st_mode & 07777;
+}
+
 QStringList entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
-TEST(RecoveryLock, HoldsAProcessIdAndNothingElse)
+// The lock a running process would write, as this process reads its identity.
+QByteArray lockOf(qint64 pid)
+{
+    return lockFileBytes(*processIdentity(pid));
+}
+
+TEST(RecoveryLock, HoldsAProcessIdWithItsBootAndStartTime)
 {
     const struct
     {
         QByteArray bytes;
-        std::optional<qint64> pid;
+        std::optional<ProcessIdentity> identity;
     } cases[] = {
-        {"4711\n", 4711}, {"4711", 4711}, {"", std::nullopt}, {"\n", std::nullopt}, {"0\n", std::nullopt},
-        {"-5\n", std::nullopt}, {" 12\n", std::nullopt}, {"12a\n", std::nullopt}, {"12\n\n", std::nullopt},
-        {"1234567890123456789\n", std::nullopt},
+        {"4711\nboot\n123\n", ProcessIdentity{4711, "boot", "123"}},
+        {"4711\n\n\n", ProcessIdentity{4711, "", ""}},
+        {"4711\n", std::nullopt}, {"4711", std::nullopt}, {"", std::nullopt}, {"\n", std::nullopt},
+        {"0\nboot\n1\n", std::nullopt}, {"-5\nboot\n1\n", std::nullopt}, {" 12\nboot\n1\n", std::nullopt},
+        {"12\nboot\n1x\n", std::nullopt}, {"12\nboot\n1", std::nullopt}, {"12\nboot\n1\n\n", std::nullopt},
+        {"1234567890123456789\nboot\n1\n", std::nullopt}, {"12\n" + QByteArray(65, 'b') + "\n1\n", std::nullopt},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.bytes.toStdString());
-        EXPECT_EQ(lockProcessId(each.bytes), each.pid);
+        EXPECT_EQ(lockIdentity(each.bytes), each.identity);
     }
+    const ProcessIdentity own = *processIdentity(::getpid());
+    EXPECT_EQ(lockIdentity(lockFileBytes(own)), own);
 }
 
-TEST(RecoveryLock, OnlyAProcessThatIsGoneIsNotRunning)
+TEST(RecoveryLock, AProcessIsKnownByItsIdBootAndStartTime)
 {
     EXPECT_TRUE(processRunning(::getpid()));
     EXPECT_TRUE(processRunning(1)); // running, though this process may not signal it
     EXPECT_FALSE(processRunning(deadProcessId()));
     EXPECT_FALSE(processRunning(0));
     EXPECT_FALSE(processRunning(-1));
+    EXPECT_EQ(processIdentity(deadProcessId()), std::nullopt);
+
+    const ProcessIdentity own = *processIdentity(::getpid());
+    const ProcessIdentity init = *processIdentity(1);
+    EXPECT_FALSE(own.bootId.isEmpty());
+    EXPECT_EQ(own.bootId, init.bootId);
+    EXPECT_NE(own.startTime, init.startTime);
+    // A program name may hold blanks and brackets.
+    EXPECT_EQ(startTimeInStat("42 (a) b (c) S 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 9876 19 20"), "9876");
+    EXPECT_EQ(startTimeInStat("42 (short) S 1 2"), QByteArray());
+    EXPECT_EQ(startTimeInStat("no name"), QByteArray());
 }
 
-TEST(RecoveryLock, ASessionRunsWhileItsLockNamesAnotherRunningProcess)
+TEST(RecoveryLock, ASessionRunsOnlyWhileItsLockProvesALiveEditor)
 {
     TestHome home;
     const QString root = home.path("recovery/");
-    const QString own = writeSession(root, "own", QByteArray::number(::getpid()), {});
+    const QString own = writeSession(root, "own", lockOf(::getpid()), {});
     EXPECT_TRUE(sessionRunning(own, own));
-    EXPECT_TRUE(sessionRunning(writeSession(root, "init", "1\n", {}), own));
-    EXPECT_FALSE(sessionRunning(writeSession(root, "dead", QByteArray::number(deadProcessId()), {}), own));
+    // Another process that runs, named as it is: its lock proves it.
+    EXPECT_TRUE(sessionRunning(writeSession(root, "init", lockOf(1), {}), own));
+    // A live process that is not the one the lock was written by, as after a reboot or once the
+    // ids have come round: the lock names it by its id alone, or with another start or boot.
+    ProcessIdentity otherStart = *processIdentity(1);
+    otherStart.startTime += '0';
+    ProcessIdentity otherBoot = *processIdentity(1);
+    otherBoot.bootId = "00000000-0000-0000-0000-000000000000";
+    EXPECT_FALSE(sessionRunning(writeSession(root, "id only", "1\n", {}), own));
+    EXPECT_FALSE(sessionRunning(writeSession(root, "other start", lockFileBytes(otherStart), {}), own));
+    EXPECT_FALSE(sessionRunning(writeSession(root, "other boot", lockFileBytes(otherBoot), {}), own));
+    ProcessIdentity dead = *processIdentity(::getpid());
+    dead.pid = deadProcessId();
+    EXPECT_FALSE(sessionRunning(writeSession(root, "dead", lockFileBytes(dead), {}), own));
     EXPECT_FALSE(sessionRunning(writeSession(root, "no lock", QByteArray(), {}), own));
     EXPECT_FALSE(sessionRunning(writeSession(root, "damaged", "12x", {}), own));
     // This process's id in a lock it did not write: an editor that died before the id came round.
-    EXPECT_FALSE(sessionRunning(writeSession(root, "reused", QByteArray::number(::getpid()), {}), own));
+    EXPECT_FALSE(sessionRunning(writeSession(root, "reused", lockOf(::getpid()), {}), own));
+    // A named pipe in a lock's place is not waited on.
+    const NamedPipe pipe(root + "pipe/" + LockFileName);
+    EXPECT_FALSE(sessionRunning(root + "pipe/", own));
 }
 
 TEST(RecoverySession, OpensAFolderOfItsOwnWithItsLock)
@@ -92,7 +138,11 @@ TEST(RecoverySession, OpensAFolderOfItsOwnWithItsLock)
     const QString folder = session.folder();
     EXPECT_TRUE(folder.startsWith(defaultRecoveryFolder() + QString::number(::getpid()) + u'-'));
     EXPECT_EQ(entries(defaultRecoveryFolder()), QStringList{folder.section(u'/', -2, -2)});
-    EXPECT_EQ(TestHome::read(folder + LockFileName), QByteArray::number(::getpid()) + '\n');
+    EXPECT_EQ(TestHome::read(folder + LockFileName), lockOf(::getpid()));
+    // Only this user may look into them.
+    for (const QString& privateFolder : {home.path("state/"), home.path("state/quorbel-html/"), defaultRecoveryFolder(), folder})
+        EXPECT_EQ(modeOf(privateFolder), 0700u) << privateFolder.toStdString();
+    EXPECT_EQ(modeOf(folder + LockFileName), 0600u);
     EXPECT_TRUE(session.open());
     EXPECT_EQ(session.folder(), folder);
 
@@ -116,7 +166,7 @@ TEST(RecoverySession, AdoptsTheFilesOfStaleSessionsOnly)
 {
     TestHome home;
     const QString root = home.path("recovery/");
-    const QString running = writeSession(root, "1-running", "1\n", {"window-1.qhr"});
+    const QString running = writeSession(root, "1-running", lockOf(1), {"window-1.qhr"});
     const QString dead = writeSession(root, "2-dead", QByteArray::number(deadProcessId()) + '\n',
                                       {"window-1.qhr", "window-4.qhr"});
     const QString unlocked = writeSession(root, "3-unlocked", QByteArray(), {"window-2.qhr", "notes.txt"});

@@ -68,6 +68,20 @@ TEST(HelpFile, EveryLinkInsideItLeadsToATopic)
     EXPECT_GT(links, 10);
 }
 
+// The topic on saving says what a save does: the backup copy holds the text just saved.
+TEST(HelpFile, SaysWhatTheBackupCopyHolds)
+{
+    HelpWindow window(ShippedHelp);
+    window.showTopic(0);
+    const QString help = window.browser().document()->toPlainText().simplified();
+    // The heading, after the contents that name it first.
+    const qsizetype saving = help.lastIndexOf(QStringLiteral("Opening and saving pages"));
+    ASSERT_GE(saving, 0);
+    const QString topic = help.mid(saving, help.indexOf(QStringLiteral("The wizards"), saving) - saving);
+    EXPECT_TRUE(topic.contains(QStringLiteral("writes the same text beside the page as a .bak file")));
+    EXPECT_FALSE(topic.contains(QStringLiteral("previous version")));
+}
+
 class HelpWindowTest : public ::testing::Test
 {
 protected:

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QFile;
+
+namespace qhtml {
+
+// Why a file was not opened for reading: it cannot be opened (a folder cannot either), or it is
+// not a regular file.
+enum class ReadRefusal { None, CannotOpen, NotRegular };
+
+// Opens the file for reading without ever waiting: anything but a regular file (a named pipe,
+// whose open would wait for a writer for good; a device, which may never end; a folder) is refused
+// before it is opened for reading. The system's reason goes to error when the file cannot be
+// opened.
+ReadRefusal openRegularFile(QFile& file, QString* error = nullptr);
+
+// Whether path names a regular file (through a symbolic link too): what openRegularFile takes.
+bool isRegularFile(const QString& path);
+
+} // namespace qhtml
