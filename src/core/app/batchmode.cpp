@@ -116,16 +116,12 @@ int spellFile(const QString& file, Spelling& spelling, QIODevice& out, QIODevice
     int code = ExitSuccess;
     qsizetype line = 1;
     qsizetype counted = 0; // the position the line is counted up to
-    QHash<QString, QString> printed; // each misspelt word's line, worked out once
     visitPageWords(text, 0, PageEnd, [&](PageWord&& word) {
         if (spelling.accepts(*speller.speller, word.word))
             return true;
         line += QStringView(text).sliced(counted, word.start - counted).count(u'\n');
         counted = word.start;
-        auto known = printed.find(word.word);
-        if (known == printed.end())
-            known = printed.insert(word.word, misspeltLine(word.word, *speller.speller));
-        report(out, file, line, QStringLiteral("misspelt"), *known);
+        report(out, file, line, QStringLiteral("misspelt"), misspeltLine(word.word, *speller.speller));
         code = ExitCheckFoundErrors;
         return true;
     });

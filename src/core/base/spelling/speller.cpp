@@ -98,6 +98,9 @@ bool Speller::isCorrect(const QString& word) const
 
 QStringList Speller::suggestions(const QString& word) const
 {
+    const auto known = m_suggestions.constFind(word);
+    if (known != m_suggestions.constEnd())
+        return *known;
     const HunspellLibrary* hunspell = hunspellLibrary();
     char** list = nullptr;
     const int count = hunspell->suggest(m_handle, &list, encoded(word).constData());
@@ -105,6 +108,7 @@ QStringList Speller::suggestions(const QString& word) const
     for (int i = 0; i < count; ++i)
         suggestions << QString(m_decoder.decode(QByteArrayView(list[i])));
     hunspell->freeList(m_handle, &list, count);
+    m_suggestions.insert(word, suggestions);
     return suggestions;
 }
 

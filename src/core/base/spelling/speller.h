@@ -26,7 +26,8 @@ public:
     // Whether the dictionary (with the words added to it) knows the word; a typographic
     // apostrophe counts as a plain one.
     bool isCorrect(const QString& word) const;
-    // What the dictionary offers instead, best first.
+    // What the dictionary offers instead, best first. Hunspell takes a while to find them (about
+    // 10 ms a word), so each word's are kept for the run.
     QStringList suggestions(const QString& word) const;
     // Takes the word as known for the rest of the run.
     void add(const QString& word);
@@ -40,6 +41,7 @@ private:
     mutable QStringEncoder m_encoder;
     mutable QStringDecoder m_decoder;
     mutable QHash<QString, bool> m_known;
+    mutable QHash<QString, QStringList> m_suggestions;
 };
 
 } // namespace qhtml
