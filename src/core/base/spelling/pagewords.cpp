@@ -284,7 +284,7 @@ qsizetype readWord(QStringView text, qsizetype p, QString& word, bool& checked)
         q += unit.width;
     }
     const bool acronym = hasUpper && !hasLower && letters > 1;
-    checked = !hasDigit && !acronym && !inAddress(text, p, q);
+    checked = letters > 1 && !hasDigit && !acronym && !inAddress(text, p, q);
     return q;
 }
 

@@ -25,9 +25,9 @@ struct PageWord
 // The words of a page's text that begin at from or later, in page order: never a tag name, an
 // attribute value, a comment, a declaration, SCRIPT or STYLE content or an entity's name. A "<"
 // opens markup only where HTML says one does (followed by a letter, "/", "!" or "?"). Letters,
-// marks and apostrophes between letters make a word; left out are words with digits or
-// underscores, words in capitals only (acronyms) and the parts of addresses and file names (a
-// word touching "@", "/", "\" or a "." or ":" followed by more of the name).
+// marks and apostrophes between letters make a word; left out are single letters, words with
+// digits or underscores, words in capitals only (acronyms) and the parts of addresses and file
+// names (a word touching "@", "/", "\" or a "." or ":" followed by more of the name).
 std::vector<PageWord> pageWords(QStringView text, qsizetype from = 0);
 
 // The same words one by one, those that begin from from up to before to, for as long as visit
