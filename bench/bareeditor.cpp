@@ -1,6 +1,7 @@
-// The floor of the start-up benchmark: a bare Qt program of the editor's shape, a main window whose
-// document area holds one text pane with the page named on the command line. With --at-end the
-// pane shows the page's end, caret there, as the editor shows a page named on its command line.
+// The floor of the start-up benchmarks: a bare Qt program of the editor's shape, a main window whose
+// document area holds one maximised text pane (as the editor's document window opens) with the
+// page named on the command line. With --at-end the pane shows the page's end, caret there, as the
+// editor shows a page named on its command line.
 #include "ui/base/widgets/firstpaint.h"
 
 #include <QApplication>
@@ -24,7 +25,7 @@ int main(int argc, char* argv[])
         pane->setPlainText(QString::fromUtf8(page.readAll()));
     if (atEnd)
         pane->moveCursor(QTextCursor::End);
-    area->addSubWindow(pane)->show();
+    area->addSubWindow(pane)->showMaximized();
     qhtml::quitWhenShownIfAsked(window);
     window.show();
     return QApplication::exec();

@@ -1,5 +1,5 @@
-// Rich Text import: the converter on the largest file the command takes, on 1 MB given to it
-// directly (linear: at most 16 times as long), and on sizes between.
+// Rich Text import: the converter on 65000 bytes to 1 MB (goal: 1 MB in at most 100 ms, and time
+// linear in the size).
 #include "core/transforms/rtfconverter.h"
 #include "richtextsample.h"
 

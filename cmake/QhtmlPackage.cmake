@@ -7,11 +7,13 @@ set(CPACK_PACKAGE_NAME quorbel-html)
 set(CPACK_PACKAGE_VENDOR "The Quorbel HTML developers")
 set(CPACK_PACKAGE_CONTACT "The Quorbel HTML developers <quorbel-html@quorbel.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for hand-written HTML pages")
+# Debian shows the description as it is: lines of at most 79 characters.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-  "Quorbel HTML is a desktop editor for people who write HTML by hand: toolbars, tag palettes "
-  "and wizards write the markup on request; a colour-coded view, undo, document rewrites, an "
-  "HTML checker, page statistics and previews help with the rest. qhtml --check and the "
-  "rewrites also run without a display, for scripts and CI.")
+  "Quorbel HTML is a desktop editor for people who write HTML by hand: toolbars,\n"
+  "tag palettes and wizards write the markup on request; a colour-coded view,\n"
+  "undo, document rewrites, an HTML checker, page statistics and previews help\n"
+  "with the rest. qhtml --check and the rewrites also run without a display, for\n"
+  "scripts and CI.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY quorbel-html)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -1,18 +1,13 @@
+// The program: a batch command runs here with Qt Core alone; the editor is loaded from its own
+// library (editor.cpp) only when it starts.
 #include "core/app/batchmode.h"
 #include "core/app/commandline.h"
-#include "core/app/startup.h"
-#include "core/base/files/programfolder.h"
-#include "core/base/files/shippeddata.h"
-#include "core/base/program/programstate.h"
-#include "core/base/recovery/recoverysession.h"
-#include "ui/app/frmmdi.h"
-#include "ui/app/toolwindowregistry.h"
-#include "ui/base/ports/qtui.h"
-#include "ui/base/widgets/firstpaint.h"
+#include "core/app/editorlibrary.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 
 using namespace qhtml;
 
@@ -24,6 +19,12 @@ QStringList argumentList(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
+}
+
+// The folder of the program file itself, known before any application object exists.
+QString executableFolder()
+{
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
 }
 
 // Everything but the editor runs without a display and without widgets.
@@ -39,24 +40,16 @@ int runWithoutEditor(int argc, char* argv[], const CommandLine& line)
 
 int runEditor(int argc, char* argv[], const CommandLine& line)
 {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorbel HTML"));
-    QApplication::setApplicationVersion(QStringLiteral(QHTML_VERSION));
     const QString commandLineFile = line.files.isEmpty() ? QString() : QFileInfo(line.files.first()).absoluteFilePath();
-
-    ProgramState state;
-    state.paths.ProgramFolder = determineProgramFolder();
-    state.paths.ShippedDataFolder = determineShippedDataFolder(QCoreApplication::applicationDirPath());
-    state.recovery.setRecoveryFolder(defaultRecoveryFolder());
-    state.fileWatch.turnOn();
-    QtUi ui;
-    frmMDI mainWindow(state, ui);
-    registerToolWindows(mainWindow);
-    ui.setParentWindow(&mainWindow);
-    quitWhenShownIfAsked(mainWindow);
-    RunStartup(mainWindow.editor(), commandLineFile);
-    afterFirstPaint(mainWindow, [&mainWindow] { FinishStartup(mainWindow.editor()); });
-    return QApplication::exec();
+    QLibrary library(editorLibraryFile(executableFolder()));
+    const auto run = reinterpret_cast<RunEditorFunction>(library.resolve(RunEditorSymbol));
+    if (!run) {
+        QFile err;
+        err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+        err.write("qhtml: the editor cannot be started: " + library.errorString().toLocal8Bit() + '\n');
+        return ExitTrouble;
+    }
+    return run(argc, argv, commandLineFile);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 # Installs the build into a temporary DESTDIR under a prefix other than the configured one, checks
 # that every file is in place, runs the validators the desktop offers on the installed desktop
 # entry, metainfo and man page (a validator that is not installed is skipped), and runs the
-# installed program: --version, and start-up, which must copy the installed shipped data.
-# Run as: cmake -DBUILD_DIR=<build> -DWORK_DIR=<empty folder> -P checkinstall.cmake
+# installed program: --version, and start-up, which must load the installed editor's library and
+# copy the installed shipped data.
+# Run as: cmake -DBUILD_DIR=<build> -DWORK_DIR=<empty folder> -DEDITOR_LIBRARY=<its path below the
+# prefix> -P checkinstall.cmake
 set(prefix /opt/quorbel-html-test)
 set(root ${WORK_DIR}/root)
 set(installed ${root}${prefix})
@@ -18,11 +20,14 @@ endif()
 
 set(expected
   bin/qhtml
+  ${EDITOR_LIBRARY}
   share/quorbel-html/qhtml-help.html
   share/applications/quorbel-html.desktop
   share/mime/packages/quorbel-html-template.xml
   share/metainfo/quorbel-html.metainfo.xml
-  share/man/man1/qhtml.1
+  share/man/man1/qhtml.1.gz
+  share/doc/quorbel-html/copyright
+  share/doc/quorbel-html/changelog.gz
   share/icons/hicolor/scalable/apps/quorbel-html.svg)
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/quorbel-html.png)
@@ -33,27 +38,29 @@ foreach(file IN LISTS expected)
   endif()
 endforeach()
 
-# Runs a validator on an installed file when the validator is there; it must accept the file.
+# Runs a validator on an installed file when the validator is there; it must accept the file, and
+# with SILENT it must not even hint at anything.
 function(validate program file)
+  cmake_parse_arguments(PARSE_ARGV 2 check "SILENT" "" "")
   find_program(tool ${program})
   if(NOT tool)
     message(STATUS "${program} is not installed: ${file} not validated")
     return()
   endif()
-  execute_process(COMMAND ${tool} ${ARGN} ${installed}/${file}
+  execute_process(COMMAND ${tool} ${check_UNPARSED_ARGUMENTS} ${installed}/${file}
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(NOT result EQUAL 0)
+  if(NOT result EQUAL 0 OR (check_SILENT AND NOT output STREQUAL ""))
     message(FATAL_ERROR "${program} refuses ${file}:\n${output}")
   endif()
   unset(tool CACHE)
 endfunction()
-validate(desktop-file-validate share/applications/quorbel-html.desktop)
+validate(desktop-file-validate share/applications/quorbel-html.desktop SILENT)
 validate(appstreamcli share/metainfo/quorbel-html.metainfo.xml validate --no-net)
 validate(xmllint share/mime/packages/quorbel-html-template.xml --noout)
 
 find_program(man_program man)
 if(man_program)
-  execute_process(COMMAND ${man_program} --warnings -l ${installed}/share/man/man1/qhtml.1
+  execute_process(COMMAND ${man_program} --warnings -l ${installed}/share/man/man1/qhtml.1.gz
     RESULT_VARIABLE result OUTPUT_VARIABLE page ERROR_VARIABLE warnings)
   if(NOT result EQUAL 0 OR NOT warnings STREQUAL "" OR NOT page MATCHES "qhtml --check")
     message(FATAL_ERROR "man cannot show the page (${result}):\n${warnings}")

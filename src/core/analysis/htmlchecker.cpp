@@ -1,7 +1,9 @@
 #include "core/analysis/htmlchecker.h"
 
 #include "core/analysis/uppercopy.h"
+#include "core/base/text/markup.h"
 #include "core/base/text/signposition.h"
+#include "core/base/text/tagcase.h"
 
 #include <QStringBuilder>
 #include <QStringView>
@@ -28,7 +30,12 @@ bool beginsWith(QStringView tag, QLatin1StringView opening, QLatin1StringView na
 // Adds a warning for each ticked target that does not support the tag.
 void warnUnsupported(QStringView tag, const TickedTargets& ticked, qsizetype line, std::vector<CheckFinding>& findings)
 {
+    // The first letter of the tag's name rules out most rows at once.
+    const qsizetype nameStart = tag.startsWith(u"</") ? 2 : 1;
+    const QChar first = tag.size() > nameStart ? foldAscii(tag.at(nameStart), true) : QChar();
     for (const TagSupport& row : CompatibilityTable) {
+        if (first != QLatin1Char(row.tag[0]))
+            continue;
         const QLatin1StringView name(row.tag);
         QLatin1StringView opening("</");
         if (!beginsWith(tag, opening, name)) {
@@ -46,6 +53,52 @@ void warnUnsupported(QStringView tag, const TickedTargets& ticked, qsizetype lin
     }
 }
 
+bool isQuote(QChar c)
+{
+    return c == u'"' || c == u'\'';
+}
+
+// Whether a quote at close (-1: none) ends a value: a value is followed by a blank, "/", the
+// tag's ">" or the "?>" that ends an XML declaration (or by a "<" when the tag's ">" is missing,
+// which is an error of its own). Anything else means the quote that opened the value was never
+// closed, and this one opens the next value along.
+bool closesValue(const QString& text, qsizetype close)
+{
+    if (close < 0)
+        return false;
+    const QStringView after = QStringView(text).sliced(close + 1);
+    return after.isEmpty() || after.front() == u'>' || after.front() == u'/' || after.front() == u'<'
+           || isHtmlBlank(after.front()) || after.startsWith(u"?>");
+}
+
+QString openQuoteText(QChar quote)
+{
+    return QStringLiteral("Quote `") % quote % QStringLiteral("` left open (No Closed End of Value)");
+}
+
+// The line ends (carriage return and line feed) in text.
+qsizetype lineEndsIn(QStringView text)
+{
+    return text.count(u"\r\n");
+}
+
+// The elements whose content is program code, not markup.
+constexpr QLatin1StringView CodeElements[] = {QLatin1StringView("SCRIPT"), QLatin1StringView("STYLE")};
+
+// After a tag that ends just before from: where the content of the SCRIPT or STYLE element it
+// starts ends (at its end tag, or at the end of the text); from itself after any other tag.
+qsizetype codeContentEnd(const QString& text, QStringView tag, qsizetype from)
+{
+    for (const QLatin1StringView name : CodeElements) {
+        const QChar after = tag.size() > name.size() + 1 ? tag.at(name.size() + 1) : QChar();
+        if (!startsWithUpperCase(tag.sliced(1), name) || !(after == u'>' || after == u'/' || isHtmlBlank(after)))
+            continue;
+        const qsizetype end = text.indexOf(QStringLiteral("</") + name, from, Qt::CaseInsensitive);
+        return end < 0 ? text.size() : end;
+    }
+    return from;
+}
+
 QString reportLine(const CheckFinding& finding)
 {
     if (finding.kind == FindingKind::Error)
@@ -60,19 +113,49 @@ std::vector<CheckFinding> htmlFindings(const QString& text, const TickedTargets&
     std::vector<CheckFinding> findings;
     qsizetype line = 1;
     qsizetype tagStart = -1; // the "<" of the open tag; -1 while none is open
+    qsizetype tagLine = 1;
+    bool valueMayStart = false; // an "=" stands before, with nothing but blanks after it
     for (qsizetype p = 0; p < text.size(); ++p) {
         const QChar character = text.at(p);
         if (character == u'\r' && p + 1 < text.size() && text.at(p + 1) == u'\n')
             ++line;
+        if (tagStart >= 0 && valueMayStart && isQuote(character)) {
+            // A quoted value is passed over whole, whatever stands in it.
+            const qsizetype close = text.indexOf(character, p + 1);
+            if (!closesValue(text, close)) {
+                findings.push_back({FindingKind::Error, tagLine, openQuoteText(character)});
+                // The value is taken to end where the tag does; with no ">" left, so does the check.
+                const qsizetype tagEnd = text.indexOf(u'>', p + 1);
+                if (tagEnd < 0)
+                    break;
+                line += lineEndsIn(QStringView(text).sliced(p, tagEnd - p));
+                p = tagEnd - 1;
+            } else {
+                line += lineEndsIn(QStringView(text).sliced(p, close - p));
+                p = close;
+            }
+            valueMayStart = false;
+            continue;
+        }
+        if (character == u'=' && tagStart >= 0)
+            valueMayStart = true;
+        else if (!isHtmlBlank(character))
+            valueMayStart = false;
         if (character == u'<') {
             if (tagStart < 0) {
                 tagStart = p;
+                tagLine = line;
                 continue;
             }
             findings.push_back({FindingKind::Error, line, QStringLiteral("Repeat of `<` (No Closed End of HTML)")});
         } else if (character == u'>' && tagStart >= 0) {
-            warnUnsupported(QStringView(text).sliced(tagStart, p - tagStart + 1), ticked, line, findings);
+            const QStringView tag = QStringView(text).sliced(tagStart, p - tagStart + 1);
+            warnUnsupported(tag, ticked, line, findings);
             tagStart = -1;
+            // The content of a script or style sheet is passed over up to its end tag.
+            const qsizetype contentEnd = codeContentEnd(text, tag, p + 1);
+            line += lineEndsIn(QStringView(text).sliced(p + 1, contentEnd - p - 1));
+            p = contentEnd - 1;
         }
     }
     return findings;

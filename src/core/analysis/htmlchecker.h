@@ -54,7 +54,8 @@ inline constexpr std::array<TagSupport, 12> CompatibilityTable{{
 }};
 
 // One thing the checker found: an error or a warning, the line it stands on (from 1) and what it
-// is ("Repeat of `<` (No Closed End of HTML)", "<MARQUEE> Not supported by HTML 2.0").
+// is ("Repeat of `<` (No Closed End of HTML)", "Quote `\"` left open (No Closed End of Value)",
+// "<MARQUEE> Not supported by HTML 2.0").
 enum class FindingKind { Error, Warning };
 struct CheckFinding
 {
@@ -66,17 +67,18 @@ struct CheckFinding
 };
 
 // What the checker finds on a page, in the order of the page: an error for each "<" met while a
-// tag is still open, a warning for each tag of the compatibility table that a ticked target does
-// not support. Tag case does not matter. Line numbers go on past any size.
+// tag is still open, outside its quoted values (the content of SCRIPT and STYLE elements is code,
+// and passed over); an error, on the tag's line, for each quoted value
+// of a tag whose quote is left open (no closing quote, or one followed by neither a blank, "/",
+// ">", "?>" nor "<": it opens the next value along); a warning for each tag of the compatibility table that a
+// ticked target does not support. Tag case does not matter. Line numbers go on past any size.
 std::vector<CheckFinding> htmlFindings(const QString& text, const TickedTargets& ticked);
 
 // The checker's report of findings, line by line, between its heading and the two counts. Counts
 // and line numbers go on past any size.
 QStringList checkReport(const std::vector<CheckFinding>& findings);
 
-// The checker's report on a page, line by line: an error for each "<" met while a tag is still
-// open, a warning for each tag of the compatibility table that a ticked target does not support,
-// and the two counts. Tag case does not matter.
+// The checker's report on a page, line by line: the findings above and the two counts.
 QStringList checkHtml(const QString& text, const TickedTargets& ticked);
 
 } // namespace qhtml

@@ -9,6 +9,9 @@
 #include "core/documents/documentcontroller.h"
 #include "core/documents/pagefile.h"
 #include "core/transforms/documenttransforms.h"
+#include "core/transforms/rtfconverter.h"
+#include "core/transforms/rtfimport.h"
+#include "core/transforms/textimport.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -21,6 +24,7 @@ namespace qhtml {
 namespace {
 
 const QString ProgramName = QStringLiteral("qhtml");
+constexpr qsizetype AverageFindingLength = 60; // a report line without its file name
 // The most suggestions --spell prints for a word.
 constexpr qsizetype PrintedSuggestions = 5;
 constexpr QFileDevice::Permissions AnyoneMayWrite(QFileDevice::WriteOwner | QFileDevice::WriteGroup
@@ -39,13 +43,13 @@ void complain(QIODevice& err, const QString& file, const QString& reason)
     print(err, ProgramName % QStringLiteral(": ") % file % QStringLiteral(": ") % reason % u'\n');
 }
 
-QString refusalReason(const PageFile& page)
+QString refusalReason(PageRefusal refusal, const QString& openError, qint64 byteLimit = OpenSizeLimit)
 {
-    switch (page.refusal) {
+    switch (refusal) {
     case PageRefusal::CannotOpen:
-        return page.openError;
+        return openError;
     case PageRefusal::TooLarge:
-        return QStringLiteral("too large: the editor opens files of less than ") + QString::number(OpenSizeLimit)
+        return QStringLiteral("too large: the editor opens files of less than ") + QString::number(byteLimit)
             + QStringLiteral(" bytes");
     case PageRefusal::NotText:
         return QStringLiteral("not a text file");
@@ -63,14 +67,14 @@ std::optional<PageFile> readPage(const QString& file, QIODevice& err)
     PageFile page = readPageFile(file);
     if (page.taken())
         return page;
-    complain(err, file, refusalReason(page));
+    complain(err, file, refusalReason(page.refusal, page.openError));
     return std::nullopt;
 }
 
 // A line of a report on a file, as compilers print them: "FILE:LINE: kind: text".
-void report(QIODevice& out, const QString& file, qsizetype line, const QString& kind, const QString& text)
+QString reportLine(const QString& file, qsizetype line, const QString& kind, const QString& text)
 {
-    print(out, file % u':' % QString::number(line) % QStringLiteral(": ") % kind % QStringLiteral(": ") % text % u'\n');
+    return file % u':' % QString::number(line) % QStringLiteral(": ") % kind % QStringLiteral(": ") % text % u'\n';
 }
 
 int checkFile(const QString& file, const CheckChoices& checks, QIODevice& out, QIODevice& err)
@@ -84,12 +88,17 @@ int checkFile(const QString& file, const CheckChoices& checks, QIODevice& out, Q
         return ExitTrouble;
     }
     int code = check.html5Found ? ExitCheckFoundErrors : ExitSuccess;
+    // The findings of a file go out in one write: a page can have thousands.
+    QString report;
+    report.reserve(qsizetype(check.findings.size()) * (file.size() + AverageFindingLength));
     for (const CheckFinding& finding : check.findings) {
         const bool error = finding.kind == FindingKind::Error;
-        report(out, file, finding.line, error ? QStringLiteral("error") : QStringLiteral("warning"), finding.text);
+        report += reportLine(file, finding.line, error ? QStringLiteral("error") : QStringLiteral("warning"),
+                             finding.text);
         if (error)
             code = ExitCheckFoundErrors;
     }
+    print(out, report);
     return code;
 }
 
@@ -113,7 +122,7 @@ int spellFile(const QString& file, Spelling& spelling, QIODevice& out, QIODevice
         complain(err, file, speller.trouble);
         return ExitTrouble;
     }
-    int code = ExitSuccess;
+    QString report;
     qsizetype line = 1;
     qsizetype counted = 0; // the position the line is counted up to
     visitPageWords(text, 0, PageEnd, [&](PageWord&& word) {
@@ -121,11 +130,11 @@ int spellFile(const QString& file, Spelling& spelling, QIODevice& out, QIODevice
             return true;
         line += QStringView(text).sliced(counted, word.start - counted).count(u'\n');
         counted = word.start;
-        report(out, file, line, QStringLiteral("misspelt"), misspeltLine(word.word, *speller.speller));
-        code = ExitCheckFoundErrors;
+        report += reportLine(file, line, QStringLiteral("misspelt"), misspeltLine(word.word, *speller.speller));
         return true;
     });
-    return code;
+    print(out, report);
+    return report.isEmpty() ? ExitSuccess : ExitCheckFoundErrors;
 }
 
 int transformFile(const QString& file, const CommandLine& line, QIODevice& out, QIODevice& err)
@@ -139,13 +148,15 @@ int transformFile(const QString& file, const CommandLine& line, QIODevice& out, 
         complain(err, file, QStringLiteral("left as it was: the result would have ") + TooManyCharacters);
         return ExitTrouble;
     }
-    const QByteArray bytes = pageFileBytes(text, content.encoding, content.lineEnds);
+    // A page the rewrite leaves alike is not written again, so it keeps its time and may be
+    // read-only; printed, it is the file as it is.
+    const bool alike = text == content.text;
+    const QByteArray bytes = alike ? page->bytes : pageFileBytes(text, content.encoding, content.lineEnds);
     if (line.toStdout) {
         out.write(bytes);
         return ExitSuccess;
     }
-    // A page the rewrite leaves alike is not written again, so it keeps its time and may be read-only.
-    if (text == content.text)
+    if (alike)
         return ExitSuccess;
     // A file marked read-only stays so even for a user the system would let replace it.
     if (!(QFile::permissions(file) & AnyoneMayWrite)) {
@@ -160,25 +171,44 @@ int transformFile(const QString& file, const CommandLine& line, QIODevice& out, 
     return ExitSuccess;
 }
 
+// The HTML File > Import > Rich Text > HTML would put in a page, held to what a page holds.
+int printRichText(const QString& file, QIODevice& out, QIODevice& err)
+{
+    const TextFileBytes rtf = readTextFileBytes(file, RichTextByteLimit);
+    if (rtf.refusal != PageRefusal::None) {
+        complain(err, file, refusalReason(rtf.refusal, rtf.openError, RichTextByteLimit));
+        return ExitTrouble;
+    }
+    const QString html = RichTextToHtml(rtf.bytes);
+    const qsizetype limit = TextSpaceLimit;
+    if (!importedTextFits(0, 0, html.size(), limit)) {
+        complain(err, file, QStringLiteral("its HTML would have ") + TooManyCharacters);
+        return ExitTrouble;
+    }
+    print(out, html);
+    return ExitSuccess;
+}
+
+int runFile(const QString& file, const CommandLine& line, Spelling& spelling, QIODevice& out, QIODevice& err)
+{
+    switch (line.mode) {
+    case RunMode::Check:
+        return checkFile(file, line.checks, out, err);
+    case RunMode::Spell:
+        return spellFile(file, spelling, out, err);
+    case RunMode::RichText:
+        return printRichText(file, out, err);
+    default:
+        return transformFile(file, line, out, err);
+    }
+}
+
 int runOnEachFile(const CommandLine& line, QIODevice& out, QIODevice& err)
 {
     int code = ExitSuccess;
     Spelling spelling;
-    for (const QString& file : line.files) {
-        int fileCode = ExitSuccess;
-        switch (line.mode) {
-        case RunMode::Check:
-            fileCode = checkFile(file, line.checks, out, err);
-            break;
-        case RunMode::Spell:
-            fileCode = spellFile(file, spelling, out, err);
-            break;
-        default:
-            fileCode = transformFile(file, line, out, err);
-            break;
-        }
-        code = std::max(code, fileCode);
-    }
+    for (const QString& file : line.files)
+        code = std::max(code, runFile(file, line, spelling, out, err));
     return code;
 }
 
@@ -220,6 +250,7 @@ int RunCommandLine(const CommandLine& line, QIODevice& out, QIODevice& err)
     case RunMode::Check:
     case RunMode::Spell:
     case RunMode::Transform:
+    case RunMode::RichText:
         return runOnEachFile(line, out, err);
     case RunMode::Editor:
         break;

@@ -21,10 +21,10 @@ QString transformedText(const QString& text, BatchTransform transform);
 
 // Runs what the command line asks for when it is not the editor: the help or version text, a
 // usage error, --check (its findings to out as FILE:LINE: error|warning: ... lines), --spell (each
-// misspelt word to out as FILE:LINE: misspelt: WORD (suggestions)) or a rewrite
-// of each file in place (or to out with --stdout). Files are read and written as the editor
-// reads and saves pages; a file whose command fails is left as it was, and the others go on.
-// Messages go to err. Gives the exit code.
+// misspelt word to out as FILE:LINE: misspelt: WORD (suggestions)), a rewrite of each file in
+// place (or to out with --stdout), or --rtf (the HTML the Rich Text import makes of each file, to
+// out). Files are read and written as the editor reads, saves and imports them; a file whose
+// command fails is left as it was, and the others go on. Messages go to err. Gives the exit code.
 int RunCommandLine(const CommandLine& line, QIODevice& out, QIODevice& err);
 
 } // namespace qhtml

@@ -16,6 +16,7 @@ const QString CheckOption = QStringLiteral("check");
 const QString SpellOption = QStringLiteral("spell");
 const QString TargetOption = QStringLiteral("target");
 const QString StdoutOption = QStringLiteral("stdout");
+const QString RichTextOption = QStringLiteral("rtf");
 
 struct TransformOption
 {
@@ -37,10 +38,11 @@ const QString Usage = QStringLiteral(
     "       qhtml --check [--target NAME]... FILE...\n"
     "       qhtml --spell FILE...\n"
     "       qhtml --format|--upper|--lower|--compact [--stdout] FILE...\n"
+    "       qhtml --rtf FILE...\n"
     "\n"
     "Quorbel HTML, an editor for hand-written HTML pages. Without options it opens\n"
-    "the editor, with FILE open when one is named. --check, --spell and the\n"
-    "rewrites run without a display.\n");
+    "the editor, with FILE open when one is named. --check, --spell, the rewrites\n"
+    "and --rtf run without a display.\n");
 
 const QString ExitCodes = QStringLiteral(
     "\n"
@@ -85,6 +87,9 @@ std::vector<QCommandLineOption> options()
         {TransformOptions[3].name, QStringLiteral("Rewrites each FILE without line breaks.")},
         {StdoutOption,
          QStringLiteral("With a rewrite: prints the rewritten files instead of writing them.")},
+        {RichTextOption,
+         QStringLiteral("Prints the HTML that File > Import > Rich Text > HTML makes of each Rich Text FILE, in "
+                        "UTF-8.")},
     };
     return all;
 }
@@ -182,8 +187,13 @@ CommandLine batchCommand(const QCommandLineParser& parser)
             ++commands;
         }
     }
+    if (parser.isSet(RichTextOption)) {
+        line.mode = RunMode::RichText;
+        ++commands;
+    }
     if (commands > 1)
-        return failed(QStringLiteral("Give only one of --check, --spell, --format, --upper, --lower and --compact."));
+        return failed(
+            QStringLiteral("Give only one of --check, --spell, --format, --upper, --lower, --compact and --rtf."));
     if (parser.isSet(TargetOption) && line.mode != RunMode::Check)
         return failed(QStringLiteral("--target goes with --check."));
     if (parser.isSet(StdoutOption) && line.mode != RunMode::Transform)

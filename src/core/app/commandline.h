@@ -9,7 +9,7 @@ namespace qhtml {
 
 // What the command line asks for: the editor (with a file or none), the help or version text, a
 // batch command that needs no display, or nothing sensible (error says why).
-enum class RunMode { Editor, Help, Version, Check, Spell, Transform, Error };
+enum class RunMode { Editor, Help, Version, Check, Spell, Transform, RichText, Error };
 
 // The whole-document rewrites a batch command can run.
 enum class BatchTransform { Format, Upper, Lower, Compact };

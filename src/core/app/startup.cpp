@@ -131,10 +131,10 @@ DocumentWindow& createFirstWindow(Editor& editor)
 }
 
 // The file named on the command line goes into window 1 in place of the new page, unless the page
-// reader refuses it. True when it did.
+// reader refuses it. True when it did. No busy pointer: the window is not on the screen yet, and
+// a page the reader takes is read in a moment.
 bool takeCommandLineFile(Editor& editor, DocumentWindow& window, const QString& path)
 {
-    BusyCursor busy(editor.ui);
     const FileStamp stamp = fileStamp(path);
     const PageFile page = ReadPageFile(editor.ui, path);
     if (!page.taken())

@@ -30,30 +30,14 @@ QString refusalMessage(PageRefusal refusal, const QString& path)
 
 PageFile refused(PageRefusal refusal, const QString& openError = QString())
 {
-    return {DecodedText(), refusal, openError};
-}
-
-PageRefusal readTextBytes(QFile& file, QByteArray& bytes, QString* openError = nullptr)
-{
-    switch (openRegularFile(file, openError)) {
-    case ReadRefusal::CannotOpen:
-        return PageRefusal::CannotOpen;
-    case ReadRefusal::NotRegular:
-        return PageRefusal::NotText;
-    case ReadRefusal::None:
-        break;
-    }
-    // Reading stops at the first size refused, so a file whose size the file system does not
-    // tell is measured too.
-    bytes = file.read(OpenSizeLimit);
-    return textBytesRefusal(bytes);
+    return {DecodedText(), refusal, openError, QByteArray()};
 }
 
 } // namespace
 
-PageRefusal textBytesRefusal(const QByteArray& bytes)
+PageRefusal textBytesRefusal(const QByteArray& bytes, qint64 limit)
 {
-    if (bytes.size() >= OpenSizeLimit)
+    if (bytes.size() >= limit)
         return PageRefusal::TooLarge;
     if (bytes.contains('\0'))
         return PageRefusal::NotText;
@@ -67,17 +51,34 @@ PageFile pageFromBytes(const QByteArray& bytes)
     DecodedText content = decodeText(bytes);
     if (content.text.size() > TextSpaceLimit)
         return refused(PageRefusal::BeyondTextSpace);
-    return {std::move(content), PageRefusal::None, QString()};
+    return {std::move(content), PageRefusal::None, QString(), bytes};
+}
+
+TextFileBytes readTextFileBytes(const QString& path, qint64 limit)
+{
+    QFile file(path);
+    QString openError;
+    switch (openRegularFile(file, &openError)) {
+    case ReadRefusal::CannotOpen:
+        return {QByteArray(), PageRefusal::CannotOpen, openError};
+    case ReadRefusal::NotRegular:
+        return {QByteArray(), PageRefusal::NotText, QString()};
+    case ReadRefusal::None:
+        break;
+    }
+    // Reading stops at the first size refused, so a file whose size the file system does not
+    // tell is measured too.
+    QByteArray bytes = file.read(limit);
+    const PageRefusal refusal = textBytesRefusal(bytes, limit);
+    return {refusal == PageRefusal::None ? std::move(bytes) : QByteArray(), refusal, QString()};
 }
 
 PageFile readPageFile(const QString& path)
 {
-    QFile file(path);
-    QByteArray bytes;
-    QString openError;
-    if (const PageRefusal refusal = readTextBytes(file, bytes, &openError); refusal != PageRefusal::None)
-        return refused(refusal, openError);
-    return pageFromBytes(bytes);
+    TextFileBytes file = readTextFileBytes(path);
+    if (file.refusal != PageRefusal::None)
+        return refused(file.refusal, file.openError);
+    return pageFromBytes(file.bytes);
 }
 
 QByteArray pageFileBytes(const QString& text, TextEncoding& encoding, LineEndStyle lineEnds)
@@ -89,14 +90,12 @@ QByteArray pageFileBytes(const QString& text, TextEncoding& encoding, LineEndSty
     return *encodeText(closed, encoding, lineEnds);
 }
 
-std::optional<QByteArray> ReadTextFileBytes(Ui& ui, const QString& path)
+std::optional<QByteArray> ReadTextFileBytes(Ui& ui, const QString& path, qint64 limit)
 {
-    QFile file(path);
-    QByteArray bytes;
-    const PageRefusal refusal = readTextBytes(file, bytes);
-    if (refusal == PageRefusal::None)
-        return bytes;
-    ui.message(refusalMessage(refusal, path));
+    TextFileBytes file = readTextFileBytes(path, limit);
+    if (file.refusal == PageRefusal::None)
+        return std::move(file.bytes);
+    ui.message(refusalMessage(file.refusal, path));
     return std::nullopt;
 }
 

@@ -18,13 +18,17 @@ struct IndentRow
 // The indent table, in the order its prefixes are tried. At most one prefix matches anywhere.
 const std::vector<IndentRow>& FormatIndents();
 
-// Format All HTML's layout pass: the text of each matching indent row goes in front of its tag,
-// every tab goes, and a line end goes between "><". Nothing already there is taken away.
+// Format All HTML's layout pass, wherever a browser shows no difference (PageSpacing): the text of
+// each matching indent row goes in front of its tag, a line end goes between "><", and every tab
+// goes (a run of them between two words leaves one blank). The content of PRE, TEXTAREA, SCRIPT,
+// STYLE and the like stays as written, and nothing else already there is taken away.
 QString indentedHtml(const QString& text);
 // The whole of Format All HTML: the tags in upper case, then laid out by indentedHtml.
 QString formattedHtml(const QString& text);
 
-// The text without any carriage return or line feed; the words either side run together.
+// The text without its carriage returns and line feeds, the content of PRE, TEXTAREA, SCRIPT,
+// STYLE and the like aside. No two words run together: a run of them between two characters that
+// are not blanks leaves one blank, unless it stands beside a block's tag (PageSpacing).
 QString withoutLineBreaks(const QString& text);
 
 } // namespace qhtml

@@ -2,12 +2,17 @@
 
 #include "core/base/files/textcodec.h"
 #include "core/base/text/lineends.h"
+#include "core/transforms/rtfcodepage.h"
+#include "core/transforms/rtfcolourtable.h"
+#include "core/transforms/rtfhtmlwriter.h"
+#include "core/transforms/rtffields.h"
+#include "core/transforms/rtfwords.h"
 
 #include <QStringView>
 
 #include <algorithm>
 #include <array>
-#include <optional>
+#include <limits>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -18,73 +23,120 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// Each entry six upper-case hexadecimal digits, red, green, blue, or empty for the default colour.
-using ColourTable = std::vector<QString>;
-
-// A word that opens an element, and the tag that closes it.
-struct Formatting
-{
-    QLatin1StringView word;
-    QLatin1StringView opener;
-    QLatin1StringView closer;
-};
-
-constexpr std::array Formattings{
-    Formatting{"\\qc"_L1, "<P ALIGN=CENTER>"_L1, "</P>"_L1},
-    Formatting{"\\qr"_L1, "<P ALIGN=RIGHT>"_L1, "</P>"_L1},
-    Formatting{"\\i"_L1, "<I>"_L1, "</I>"_L1},
-    Formatting{"\\b"_L1, "<B>"_L1, "</B>"_L1},
-    Formatting{"\\ul"_L1, "<U>"_L1, "</U>"_L1},
-};
-
 // Font sizes (in half points) and the start of the FONT tag each gives. Any other size gives none.
 struct FontSize
 {
-    QLatin1StringView word;
+    int halfPoints;
     QLatin1StringView opener;
 };
 
 constexpr std::array FontSizes{
-    FontSize{"\\fs16"_L1, "<FONT SIZE=-2"_L1}, FontSize{"\\fs18"_L1, "<FONT SIZE=-1"_L1},
-    FontSize{"\\fs22"_L1, "<FONT"_L1},         FontSize{"\\fs24"_L1, "<FONT SIZE=+1"_L1},
-    FontSize{"\\fs28"_L1, "<FONT SIZE=+1"_L1}, FontSize{"\\fs32"_L1, "<FONT SIZE=+2"_L1},
-    FontSize{"\\fs36"_L1, "<FONT SIZE=+2"_L1}, FontSize{"\\fs40"_L1, "<FONT SIZE=+3"_L1},
-    FontSize{"\\fs44"_L1, "<FONT SIZE=+3"_L1}, FontSize{"\\fs48"_L1, "<FONT SIZE=+4"_L1},
-    FontSize{"\\fs52"_L1, "<FONT SIZE=+5"_L1}, FontSize{"\\fs56"_L1, "<FONT SIZE=+6"_L1},
-    FontSize{"\\fs72"_L1, "<FONT SIZE=+7"_L1}, FontSize{"\\fs96"_L1, "<FONT SIZE=+7"_L1},
-    FontSize{"\\fs144"_L1, "<FONT SIZE=+8"_L1},
+    FontSize{16, "<FONT SIZE=-2"_L1}, FontSize{18, "<FONT SIZE=-1"_L1}, FontSize{22, "<FONT"_L1},
+    FontSize{24, "<FONT SIZE=+1"_L1}, FontSize{28, "<FONT SIZE=+1"_L1}, FontSize{32, "<FONT SIZE=+2"_L1},
+    FontSize{36, "<FONT SIZE=+2"_L1}, FontSize{40, "<FONT SIZE=+3"_L1}, FontSize{44, "<FONT SIZE=+3"_L1},
+    FontSize{48, "<FONT SIZE=+4"_L1}, FontSize{52, "<FONT SIZE=+5"_L1}, FontSize{56, "<FONT SIZE=+6"_L1},
+    FontSize{72, "<FONT SIZE=+7"_L1}, FontSize{96, "<FONT SIZE=+7"_L1}, FontSize{144, "<FONT SIZE=+8"_L1},
 };
 
 constexpr QLatin1StringView FontCloser = "</FONT>"_L1;
-constexpr QLatin1StringView ColourWord = "\\cf"_L1;
-constexpr QLatin1StringView ColourTableWord = "\\color"_L1;
-constexpr QLatin1StringView RedWord = "\\red"_L1;
-constexpr QLatin1StringView GreenWord = "\\green"_L1;
-constexpr QLatin1StringView BlueWord = "\\blue"_L1;
-constexpr QLatin1StringView ParagraphWord = "\\par"_L1;
-constexpr QLatin1StringView TabWord = "\\tab"_L1;
-constexpr QLatin1StringView LanguageWord = "\\deflang"_L1;
-constexpr QLatin1StringView ParagraphDefaultsWord = "\\pard"_L1;
-constexpr QLatin1StringView ListItemGroup = "{\\pntext"_L1;
-// A character written as its Windows-1252 code in two hexadecimal digits, or as its Unicode number
-// followed by one stand-in character for older readers.
-constexpr QLatin1StringView CodeEscape = "\\'"_L1;
-constexpr QLatin1StringView UnicodeEscape = "\\u"_L1;
-constexpr qsizetype CodeEscapeDigits = 2;
-constexpr qsizetype UnicodeEscapeDigits = 6;
-// Escaped control characters (list-level codes of the header, say) are no text.
-constexpr uint FirstTextCode = 0x20;
-// Fewer characters than this after a colour table entry end the table.
-constexpr qsizetype ShortestColourEntry = 4;
-// Digits read of a colour component; the blue one is read from at most four characters.
-constexpr qsizetype ComponentDigits = 18;
-constexpr qsizetype BlueDigits = 4;
-// A colour index is at most this many digits long.
-constexpr qsizetype ColourIndexDigits = 9;
+constexpr QLatin1StringView LinkCloser = "</A>"_L1;
+constexpr QLatin1StringView LineBreakTag = "<BR>"_L1;
+constexpr QLatin1StringView TabTag = "<TAB>"_L1;
+// A tab is a tag and a blank, so that the words on either side stay apart in a browser.
+constexpr QLatin1StringView AfterTab = " "_L1;
+const HtmlElement BoldElement{QStringLiteral("<B>"), "</B>"_L1};
+const HtmlElement ItalicElement{QStringLiteral("<I>"), "</I>"_L1};
+const HtmlElement UnderlineElement{QStringLiteral("<U>"), "</U>"_L1};
+const HtmlElement CentreElement{QStringLiteral("<P ALIGN=CENTER>"), "</P>"_L1};
+const HtmlElement RightElement{QStringLiteral("<P ALIGN=RIGHT>"), "</P>"_L1};
 
-// The characters that end a stretch of plain text, and of a control run, outside a list item.
-constexpr std::u16string_view TextStops = u"\\{}";
-constexpr std::u16string_view RunStops = u" \r{";
+// How a Rich Text file starts.
+constexpr QLatin1StringView RichTextStart = "{\\rtf"_L1;
+// The characters that end a stretch of plain text.
+constexpr std::u16string_view TextStops = u"\\{}\r\n";
+constexpr qsizetype ParameterDigits = 10;
+constexpr qsizetype HexDigits = 2;
+// The characters of the symbols \~, \_ and \-.
+constexpr char16_t NoBreakSpace = 0x00A0;
+constexpr char16_t NonBreakingHyphen = 0x2011;
+constexpr char16_t SoftHyphen = 0x00AD;
+// Escaped control characters (list-level codes of the header, say) are no text.
+constexpr char16_t FirstTextCode = 0x20;
+constexpr int UnicodeUnits = 65536;
+// Deeper groups than this share the state of the deepest one kept, so that a file of braces
+// cannot take the memory of one state each.
+constexpr std::size_t KeptGroupDepth = 100000;
+// A field instruction longer than this is no hyperlink worth reading.
+constexpr qsizetype InstructionLength = 8192;
+constexpr int NoColour = -1;
+constexpr int NoIndex = -1;
+
+enum class Destination {
+    Body,             // the document's text
+    Skipped,          // a group that holds none of it
+    ColourTable,      // read, not shown
+    FieldInstruction, // read for a hyperlink, not shown
+    Container,        // not shown, but for the text of a group inside (a shape's, an object's result)
+};
+
+enum class Alignment { Left, Centre, Right };
+
+// What a group has in effect; a group starts with its parent's, and its end gives the parent's
+// back. "Since" numbers order the elements by when they came into effect.
+struct GroupState
+{
+    Destination destination = Destination::Body;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool hidden = false;
+    bool inTable = false;
+    bool colourSetHere = false; // the colour was named in this group, not its parent
+    bool westernScript = true;  // associated properties (\ab, \ai) apply to the text
+    Alignment alignment = Alignment::Left;
+    int fontSize = 0; // half points; 0: none named
+    int colour = NoColour;
+    int field = NoIndex; // the field this group belongs to
+    int link = NoIndex;  // the hyperlink its text is in
+    int unicodeSkip = 1; // the characters standing in for each \u character, for older readers
+    quint64 boldSince = 0;
+    quint64 italicSince = 0;
+    quint64 underlineSince = 0;
+    quint64 fontSince = 0;
+    quint64 linkSince = 0;
+};
+
+struct ControlWord
+{
+    QStringView name;
+    QStringView digits; // the parameter as written, sign included
+    int parameter = 0;
+    bool hasParameter = false;
+};
+
+struct Field
+{
+    QString instruction;
+    bool hasResult = false;
+};
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+int hexValue(QChar c)
+{
+    if (isAsciiDigit(c))
+        return c.unicode() - u'0';
+    const char16_t lower = c.unicode() | 0x20;
+    return lower >= u'a' && lower <= u'f' ? lower - u'a' + 10 : -1;
+}
 
 // The first position from `from` on that holds one of stops, or the end.
 qsizetype nextOf(QStringView text, qsizetype from, std::u16string_view stops)
@@ -94,9 +146,30 @@ qsizetype nextOf(QStringView text, qsizetype from, std::u16string_view stops)
     return from;
 }
 
-bool isAsciiDigit(QChar c)
+int parameterOf(QStringView digits)
 {
-    return c >= u'0' && c <= u'9';
+    bool ok = false;
+    const qint64 value = digits.toLongLong(&ok);
+    if (!ok)
+        return 0;
+    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+QLatin1StringView sizeOpenerOf(int halfPoints)
+{
+    for (const FontSize& size : FontSizes) {
+        if (size.halfPoints == halfPoints)
+            return size.opener;
+    }
+    return {};
+}
+
+// The text of an attribute value in double quotes.
+QString attributeText(const QString& value)
+{
+    QString text = value;
+    text.replace(u'&', "&amp;"_L1).replace(u'"', "&quot;"_L1).replace(u'<', "&lt;"_L1).replace(u'>', "&gt;"_L1);
+    return text;
 }
 
 // The file's text: lines as documents read them, each ended by CR LF.
@@ -108,337 +181,650 @@ QString sourceText(const QByteArray& rtf)
     return text;
 }
 
-// Whether entry names a colour component at all; an entry without one stands for the reader's
-// default colour.
-bool namesAComponent(QStringView entry)
-{
-    return entry.contains(RedWord) || entry.contains(GreenWord) || entry.contains(BlueWord);
-}
-
-// The number written right after word in entry, from at most maxDigits digits; 0 when the word is
-// missing.
-qint64 componentAfter(QStringView entry, QLatin1StringView word, qsizetype maxDigits)
-{
-    const qsizetype at = entry.indexOf(word);
-    if (at < 0)
-        return 0;
-    const QStringView digits = entry.sliced(at + word.size()).first(
-        std::min(maxDigits, entry.size() - at - word.size()));
-    qint64 value = 0;
-    for (QChar c : digits) {
-        if (!isAsciiDigit(c))
-            break;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value;
-}
-
-// The first two upper-case hexadecimal digits of a value, at least two.
-QString hexPair(qint64 value)
-{
-    return QString::number(value, 16).toUpper().left(2).rightJustified(2, u'0');
-}
-
-// Six hexadecimal digits, or nothing for the default colour.
-QString colourOf(QStringView entry)
-{
-    if (!namesAComponent(entry))
-        return QString();
-    return hexPair(componentAfter(entry, RedWord, ComponentDigits))
-         + hexPair(componentAfter(entry, GreenWord, ComponentDigits))
-         + hexPair(componentAfter(entry, BlueWord, BlueDigits));
-}
-
-// The entries of the colour table: the text after the first "\color" word up to the end of its
-// group or the first language word, whichever comes first. Nothing when there is no colour table.
-std::optional<QStringView> colourEntriesText(QStringView source)
-{
-    qsizetype start = source.indexOf(ColourTableWord);
-    if (start < 0)
-        return std::nullopt;
-    start += ColourTableWord.size();
-    while (start < source.size() && source[start].isLetter())
-        ++start;
-    qsizetype end = source.size();
-    for (const qsizetype found : {source.indexOf(u'}', start), source.indexOf(LanguageWord, start)}) {
-        if (found >= 0)
-            end = std::min(end, found);
-    }
-    return source.sliced(start, end - start);
-}
-
-// One entry per ";" in the order written, so that the colour words' numbers find theirs; an empty
-// first entry (the default colour most word processors write) is entry 0.
-ColourTable colourTableOf(QStringView source)
-{
-    const std::optional<QStringView> entries = colourEntriesText(source);
-    if (!entries)
-        return {};
-    QStringView rest = *entries;
-    ColourTable colours;
-    do {
-        const qsizetype end = rest.indexOf(u';');
-        colours.push_back(colourOf(end < 0 ? rest : rest.first(end)));
-        rest = end < 0 ? QStringView() : rest.sliced(end + 1);
-    } while (rest.size() >= ShortestColourEntry);
-    return colours;
-}
-
-// The table entry a colour word ("\cf" and a number written without leading zeros) names, or
-// nothing when the word is not one, the number is past the table or its entry is the default colour.
-std::optional<std::size_t> colourIndexOf(QStringView word, const ColourTable& colours)
-{
-    if (!word.startsWith(ColourWord))
-        return std::nullopt;
-    const QStringView number = word.sliced(ColourWord.size());
-    if (number.isEmpty() || number.size() > ColourIndexDigits || (number.size() > 1 && number.front() == u'0')
-        || !std::all_of(number.begin(), number.end(), isAsciiDigit))
-        return std::nullopt;
-    const std::size_t index = number.toULong();
-    if (index >= colours.size() || colours[index].isEmpty())
-        return std::nullopt;
-    return index;
-}
-
-// An escaped character and the letters after it in its word.
-struct EscapedText
-{
-    QString character;
-    QString rest;
-    bool isCode = false;         // written as a Windows-1252 code
-    bool standInFollows = false; // a Unicode escape whose stand-in character is the next word
-};
-
-// A "\\'hh" word.
-std::optional<EscapedText> codeEscapeOf(QStringView word)
-{
-    if (!word.startsWith(CodeEscape) || word.size() < CodeEscape.size() + CodeEscapeDigits)
-        return std::nullopt;
-    bool isHex = false;
-    const uint code = word.sliced(CodeEscape.size(), CodeEscapeDigits).toUInt(&isHex, 16);
-    if (!isHex || code < FirstTextCode)
-        return std::nullopt;
-    return EscapedText{decodeText(QByteArray(1, char(code))).text,
-                       word.sliced(CodeEscape.size() + CodeEscapeDigits).toString(), true, false};
-}
-
-// A "\\uN" word (a negative N counts down from 65536) with the stand-in character that follows the
-// number for older readers; the stand-in is left out.
-std::optional<EscapedText> unicodeEscapeOf(QStringView word)
-{
-    if (!word.startsWith(UnicodeEscape))
-        return std::nullopt;
-    QStringView rest = word.sliced(UnicodeEscape.size());
-    const qsizetype sign = rest.startsWith(u'-') ? 1 : 0;
-    qsizetype digits = sign;
-    while (digits < rest.size() && digits < sign + UnicodeEscapeDigits && isAsciiDigit(rest[digits]))
-        ++digits;
-    if (digits == sign)
-        return std::nullopt;
-    const int number = rest.first(digits).toInt();
-    const char16_t unit = char16_t(number < 0 ? number + 65536 : number);
-    if (number < -32768 || number > 65535 || QChar::isSurrogate(unit) || unit < FirstTextCode)
-        return std::nullopt;
-    rest = rest.sliced(digits);
-    return EscapedText{QString(QChar(unit)), rest.sliced(std::min<qsizetype>(1, rest.size())).toString(), false,
-                       rest.isEmpty()};
-}
-
-std::optional<EscapedText> escapedTextOf(QStringView word)
-{
-    if (std::optional<EscapedText> escaped = codeEscapeOf(word))
-        return escaped;
-    return unicodeEscapeOf(word);
-}
-
-constexpr std::size_t NoColour = std::size_t(-1);
-
-// What the control run being processed has set. Its tags go straight into the output, from start.
-struct RunState
-{
-    qsizetype start = 0;
-    QLatin1StringView sizeOpener;
-    std::size_t colour = NoColour;
-    bool standInPending = false; // the next word may be the stand-in of a Unicode escape
-};
-
-// Whole-word comparison, with the cheap length test first: most words of a file are none of ours.
-bool isWord(QStringView word, QLatin1StringView known)
-{
-    return word.size() == known.size() && word == known;
-}
-
-class RichTextConverter
+class RichTextReader
 {
 public:
-    explicit RichTextConverter(const QByteArray& rtf)
-        : m_source(sourceText(rtf)), m_colours(colourTableOf(m_source)), m_hasLanguageWord(m_source.contains(LanguageWord))
+    explicit RichTextReader(const QByteArray& rtf)
+        : m_source(sourceText(rtf)), m_isRichText(QStringView(m_source).trimmed().startsWith(RichTextStart)), m_groups(1)
     {
     }
 
     QString convert();
 
 private:
-    enum class ListItem { None, InNumberGroup, AfterNumberGroup };
+    GroupState& group() { return m_groups.back(); }
 
-    void processRun(QStringView run, bool inListItem);
-    void applyWord(QStringView word, RunState& run, bool inListItem);
-    void closeRun(const RunState& run);
-    bool startsBody(QStringView word) const;
-    void startBody(RunState& run);
-    void writePendingClosers();
+    qsizetype readControl(qsizetype p);
+    qsizetype readWord(qsizetype p);
+    qsizetype readSymbol(qsizetype p);
+    qsizetype readText(qsizetype p);
+    qsizetype readLineBreak(qsizetype p);
+    void openGroup();
+    void closeGroup();
+
+    qsizetype applyWord(const ControlWord& word, bool blankFollows, qsizetype next);
+    bool applyDestination(RtfWord kind, bool starred);
+    void applyColourTableWord(RtfWord kind, const ControlWord& word, bool blankFollows);
+    bool applyUnicodeWord(RtfWord kind, const ControlWord& word);
+    void applyBodyWord(RtfWord kind, const ControlWord& word, bool blankFollows);
+    bool applyFormattingWord(RtfWord kind, const ControlWord& word);
+    void applyTextWord(RtfWord kind, const ControlWord& word);
+    void setStyle(bool& style, quint64& since, bool on);
+    void endRun();
+    void endField(const Field& field);
+
+    void writeText(QStringView text);
+    void writeCharacter(char16_t unit);
+    void writeUnicode(int number);
+    void writeBreak();
+    void flushBytes();
+    const HtmlPlacement& placement();
 
     const QString m_source;
-    const ColourTable m_colours;
-    // Without a language word the first paragraph's defaults start the body too, so that the first
-    // paragraph is kept.
-    const bool m_hasLanguageWord;
-    QString m_output;
-    // The closing tags owed, in the order their elements opened: the innermost last.
-    std::vector<QLatin1StringView> m_pendingClosers;
-    bool m_bodyStarted = false;
+    const bool m_isRichText;
+    std::vector<GroupState> m_groups;
+    std::size_t m_extraDepth = 0; // groups beyond KeptGroupDepth
+    RtfHtmlWriter m_writer;
+    RtfCodePage m_codePage;
+
+    RtfColourTable m_colours;
+    std::vector<Field> m_fields;
+    std::vector<QString> m_linkOpeners;
+
+    QByteArray m_bytes;          // escaped bytes not yet decoded
+    int m_standIns = 0;          // characters still to skip after a \u character
+    char16_t m_highSurrogate = 0; // the first half of a \u character pair
+    bool m_groupStart = false;   // nothing but "\*" read since the group opened
+    bool m_starred = false;      // the group is marked "\*"
+    bool m_runNamesSize = false; // the control words since the last text name a font size
+    bool m_runNamesColour = false;
+    bool m_paragraphHasText = false;
+    quint64 m_order = 0;
+
+    std::vector<HtmlElement> m_elements; // what the current group's text stands in
+    std::optional<HtmlPlacement> m_placement;
 };
 
-QString RichTextConverter::convert()
+QString RichTextReader::convert()
 {
     const QStringView source = m_source;
-    bool inRun = false;
-    qsizetype runStart = 0;
-    ListItem listItem = ListItem::None;
-    m_output.reserve(source.size());
-    for (qsizetype p = 0; p < source.size(); ++p) {
-        if (listItem == ListItem::None) {
-            // Up to the next character that matters, text is copied whole and a run passed over.
-            const qsizetype next = nextOf(source, p, inRun ? RunStops : TextStops);
-            if (!inRun)
-                m_output += source.sliced(p, next - p);
-            p = next;
-            if (p == source.size())
-                break;
-        }
+    qsizetype p = 0;
+    while (p < source.size()) {
         const QChar c = source[p];
-        if (!inRun && c == u'\\') {
-            runStart = p;
-            inRun = true;
+        if (c == u'\\') {
+            p = readControl(p);
             continue;
         }
-        if (inRun && (c == u' ' || c == u'\r')) {
-            processRun(source.sliced(runStart, p - runStart), listItem != ListItem::None);
-            inRun = false;
-            listItem = ListItem::None;
+        endRun();
+        flushBytes();
+        if (c == u'{') {
+            openGroup();
+            ++p;
+        } else if (c == u'}') {
+            closeGroup();
+            ++p;
+        } else if (c == u'\r' || c == u'\n') {
+            p = readLineBreak(p);
+        } else {
+            p = readText(p);
         }
-        if (c == u'{' && source.sliced(p).startsWith(ListItemGroup)) {
-            m_output += "<LI>"_L1;
-            listItem = ListItem::InNumberGroup;
-        }
-        // The text after a list-item number group is copied even inside the control run around it.
-        if (listItem == ListItem::AfterNumberGroup)
-            m_output += c;
-        if (listItem == ListItem::InNumberGroup && c == u'}')
-            listItem = ListItem::AfterNumberGroup;
-        if (c != u'{' && c != u'}' && !inRun)
-            m_output += c;
     }
-    writePendingClosers();
-    return m_output;
+    endRun();
+    flushBytes();
+    return m_writer.finish();
 }
 
-// A control run: one or more words, each from a backslash up to the next. In a list item's number
-// group an escaped character is the item's bullet, which the LI tag stands for.
-void RichTextConverter::processRun(QStringView run, bool inListItem)
+qsizetype RichTextReader::readControl(qsizetype p)
 {
-    RunState state;
-    state.start = m_output.size();
-    qsizetype start = 0;
-    while (start < run.size()) {
-        qsizetype end = run.indexOf(u'\\', start + 1);
-        if (end < 0)
-            end = run.size();
-        applyWord(run.sliced(start, end - start), state, inListItem);
-        start = end;
-    }
-    closeRun(state);
+    if (p + 1 >= m_source.size())
+        return m_source.size();
+    return isAsciiLetter(m_source[p + 1]) ? readWord(p) : readSymbol(p);
 }
 
-void RichTextConverter::applyWord(QStringView word, RunState& run, bool inListItem)
+// A control word: letters, a number perhaps, and the blank that ends it (or a line break, which a
+// reader ignores anyway).
+qsizetype RichTextReader::readWord(qsizetype p)
 {
-    const bool standInPending = std::exchange(run.standInPending, false);
-    for (const Formatting& formatting : Formattings) {
-        if (isWord(word, formatting.word)) {
-            m_output += formatting.opener;
-            m_pendingClosers.push_back(formatting.closer);
+    const QStringView source = m_source;
+    qsizetype q = p + 1;
+    while (q < source.size() && isAsciiLetter(source[q]))
+        ++q;
+    ControlWord word;
+    word.name = source.sliced(p + 1, q - p - 1);
+    const qsizetype digitsStart = q;
+    if (q + 1 < source.size() && source[q] == u'-' && isAsciiDigit(source[q + 1]))
+        ++q;
+    while (q < source.size() && isAsciiDigit(source[q]))
+        ++q;
+    word.digits = source.sliced(digitsStart, q - digitsStart);
+    word.hasParameter = !word.digits.isEmpty();
+    if (word.hasParameter)
+        word.parameter = parameterOf(word.digits.first(std::min(word.digits.size(), ParameterDigits + 1)));
+    bool blankFollows = false;
+    if (q < source.size() && source[q] == u' ') {
+        blankFollows = true;
+        ++q;
+    } else if (source.sliced(q).startsWith(LineEnd)) {
+        q += LineEnd.size();
+    }
+    return applyWord(word, blankFollows, q);
+}
+
+// A backslash and one character: an escaped byte, an escaped character, or a symbol.
+qsizetype RichTextReader::readSymbol(qsizetype p)
+{
+    const QChar symbol = m_source[p + 1];
+    const bool starred = symbol == u'*';
+    if (!starred)
+        m_groupStart = false;
+    if (symbol == u'\'') {
+        const qsizetype end = std::min(p + 2 + HexDigits, m_source.size());
+        if (end - p - 2 < HexDigits || hexValue(m_source[p + 2]) < 0 || hexValue(m_source[p + 3]) < 0)
+            return p + 2;
+        if (m_standIns > 0)
+            --m_standIns;
+        else if (group().destination == Destination::Body || group().destination == Destination::FieldInstruction)
+            m_bytes += char(hexValue(m_source[p + 2]) * 16 + hexValue(m_source[p + 3]));
+        return end;
+    }
+    endRun();
+    flushBytes();
+    if (starred) {
+        m_starred = m_groupStart;
+        return p + 2;
+    }
+    if (m_standIns > 0) {
+        --m_standIns;
+        return p + 2;
+    }
+    switch (symbol.unicode()) {
+    case u'\\':
+    case u'{':
+    case u'}':
+        writeText(QStringView(&m_source.constData()[p + 1], 1));
+        break;
+    case u'~':
+        writeCharacter(NoBreakSpace);
+        break;
+    case u'_':
+        writeCharacter(NonBreakingHyphen);
+        break;
+    case u'-':
+        writeCharacter(SoftHyphen);
+        break;
+    case u'\r':
+    case u'\n':
+        // An escaped line break is a paragraph mark.
+        if (group().destination == Destination::Body) {
+            m_writer.startBody();
+            writeBreak();
+        }
+        return QStringView(m_source).sliced(p + 1).startsWith(LineEnd) ? p + 1 + LineEnd.size() : p + 2;
+    default:
+        break;
+    }
+    return p + 2;
+}
+
+qsizetype RichTextReader::readText(qsizetype p)
+{
+    m_groupStart = false;
+    const qsizetype end = nextOf(m_source, p, TextStops);
+    QStringView text = QStringView(m_source).sliced(p, end - p);
+    if (m_standIns > 0) {
+        const qsizetype skipped = std::min<qsizetype>(m_standIns, text.size());
+        text = text.sliced(skipped);
+        m_standIns -= int(skipped);
+    }
+    if (group().destination == Destination::ColourTable) {
+        for (qsizetype entries = text.count(u';'); entries > 0; --entries)
+            m_colours.endEntry();
+    } else {
+        writeText(text);
+    }
+    return end;
+}
+
+// A line break of a Rich Text file is copied, as the source of the page keeps its lines, where it
+// does not join two characters (readers ignore line breaks); in a file of other text it is text.
+qsizetype RichTextReader::readLineBreak(qsizetype p)
+{
+    m_groupStart = false;
+    if (group().destination == Destination::Body && !group().hidden) {
+        if (m_isRichText)
+            m_writer.writeLooseSpace(LineEnd, placement());
+        else
+            writeText(LineEnd);
+    }
+    return QStringView(m_source).sliced(p).startsWith(LineEnd) ? p + LineEnd.size() : p + 1;
+}
+
+void RichTextReader::openGroup()
+{
+    m_standIns = 0;
+    m_groupStart = true;
+    m_starred = false;
+    if (m_groups.size() >= KeptGroupDepth) {
+        ++m_extraDepth;
+        return;
+    }
+    m_groups.push_back(m_groups.back());
+    group().colourSetHere = false;
+}
+
+void RichTextReader::closeGroup()
+{
+    m_standIns = 0;
+    m_groupStart = false;
+    if (m_extraDepth > 0) {
+        --m_extraDepth;
+        return;
+    }
+    if (m_groups.size() == 1)
+        return; // a closing brace too many
+    const GroupState& parent = m_groups[m_groups.size() - 2];
+    if (group().destination == Destination::ColourTable && parent.destination != Destination::ColourTable)
+        m_colours.end();
+    if (group().field != parent.field)
+        endField(m_fields[std::size_t(group().field)]);
+    m_groups.pop_back();
+    m_placement.reset();
+}
+
+qsizetype RichTextReader::applyWord(const ControlWord& word, bool blankFollows, qsizetype next)
+{
+    const RtfWord kind = rtfWordOf(word.name);
+    if (kind == RtfWord::Binary) {
+        // Binary data: that many characters, whatever they are.
+        endRun();
+        flushBytes();
+        return std::min(m_source.size(), next + std::max(0, word.parameter));
+    }
+    flushBytes();
+    if (m_standIns > 0) {
+        --m_standIns;
+        return next;
+    }
+    const bool starred = std::exchange(m_starred, false);
+    m_groupStart = false;
+    m_writer.markControlWord();
+    if (applyDestination(kind, starred))
+        return next;
+    switch (group().destination) {
+    case Destination::Body:
+        applyBodyWord(kind, word, blankFollows);
+        break;
+    case Destination::ColourTable:
+        applyColourTableWord(kind, word, blankFollows);
+        break;
+    case Destination::FieldInstruction:
+        applyUnicodeWord(kind, word);
+        break;
+    case Destination::Skipped:
+    case Destination::Container:
+        break;
+    }
+    return next;
+}
+
+// A word that makes its group a destination, or any word after "\*" that is not one we read.
+bool RichTextReader::applyDestination(RtfWord kind, bool starred)
+{
+    GroupState& state = group();
+    const bool inBody = state.destination == Destination::Body;
+    switch (kind) {
+    case RtfWord::Skipped:
+        state.destination = Destination::Skipped;
+        return true;
+    case RtfWord::ColourTable:
+        if (inBody) {
+            m_colours.clear();
+        }
+        state.destination = inBody ? Destination::ColourTable : Destination::Skipped;
+        return true;
+    case RtfWord::ListLabel:
+        // The label is the number or bullet, for which the list item stands.
+        if (inBody && !state.hidden)
+            m_writer.writeListItem();
+        state.destination = Destination::Skipped;
+        return true;
+    case RtfWord::Field:
+        if (inBody) {
+            state.field = int(m_fields.size());
+            m_fields.emplace_back();
+        }
+        return true;
+    case RtfWord::FieldInstruction:
+        state.destination = inBody && state.field != NoIndex ? Destination::FieldInstruction : Destination::Skipped;
+        return true;
+    case RtfWord::FieldResult:
+        if (inBody && state.field != NoIndex) {
+            Field& field = m_fields[std::size_t(state.field)];
+            field.hasResult = true;
+            if (const std::optional<QString> target = hyperlinkTarget(field.instruction)) {
+                state.link = int(m_linkOpeners.size());
+                state.linkSince = ++m_order;
+                m_linkOpeners.push_back(QStringLiteral("<A HREF=\"") + attributeText(*target) + QStringLiteral("\">"));
+                m_placement.reset();
+            }
+        }
+        return true;
+    case RtfWord::Container:
+        if (inBody)
+            state.destination = Destination::Container;
+        return true;
+    case RtfWord::ContainedText:
+        if (state.destination == Destination::Container)
+            state.destination = Destination::Body;
+        return true;
+    default:
+        break;
+    }
+    if (!starred)
+        return false;
+    state.destination = Destination::Skipped;
+    return true;
+}
+
+// Colour components; a word that has no place in the table ends it, its group left open.
+void RichTextReader::applyColourTableWord(RtfWord kind, const ControlWord& word, bool blankFollows)
+{
+    if (kind == RtfWord::Red || kind == RtfWord::Green || kind == RtfWord::Blue) {
+        m_colours.setComponent(kind, word.digits);
+        return;
+    }
+    if (word.name.startsWith(u'c'))
+        return; // tints, shades and theme colours
+    m_colours.end();
+    while (m_groups.size() > 1 && group().destination == Destination::ColourTable)
+        m_groups.pop_back();
+    if (group().destination == Destination::ColourTable)
+        group().destination = Destination::Body; // a table outside any group
+    m_placement.reset();
+    applyWord(word, blankFollows, 0);
+}
+
+// A field without a result shows what a MACROBUTTON field names as its text.
+void RichTextReader::endField(const Field& field)
+{
+    if (field.hasResult || group().destination != Destination::Body)
+        return;
+    if (const std::optional<QString> text = macroButtonText(field.instruction))
+        writeText(*text);
+}
+
+// A \u character where text is read, and the characters standing in for it skipped.
+bool RichTextReader::applyUnicodeWord(RtfWord kind, const ControlWord& word)
+{
+    if (kind == RtfWord::UnicodeSkip) {
+        group().unicodeSkip = std::max(0, word.parameter);
+        return true;
+    }
+    if (kind != RtfWord::Unicode)
+        return false;
+    writeUnicode(word.parameter);
+    m_standIns = group().unicodeSkip;
+    return true;
+}
+
+void RichTextReader::applyBodyWord(RtfWord kind, const ControlWord& word, bool blankFollows)
+{
+    if (!applyFormattingWord(kind, word))
+        applyTextWord(kind, word);
+    // The blank that ends a control word is copied where it does not join two characters; after a
+    // word that stands for text it is no more than the word's end.
+    const bool standsForText = kind == RtfWord::Tab || kind == RtfWord::Symbol || kind == RtfWord::Unicode;
+    if (blankFollows && !standsForText && !group().hidden)
+        m_writer.writeLooseSpace(u" ", placement());
+}
+
+bool RichTextReader::applyFormattingWord(RtfWord kind, const ControlWord& word)
+{
+    GroupState& state = group();
+    const bool on = !word.hasParameter || word.parameter != 0;
+    switch (kind) {
+    case RtfWord::Bold:
+        setStyle(state.bold, state.boldSince, on);
+        return true;
+    case RtfWord::Italic:
+        setStyle(state.italic, state.italicSince, on);
+        return true;
+    case RtfWord::AssociatedBold:
+        if (state.westernScript)
+            setStyle(state.bold, state.boldSince, on);
+        return true;
+    case RtfWord::AssociatedItalic:
+        if (state.westernScript)
+            setStyle(state.italic, state.italicSince, on);
+        return true;
+    case RtfWord::OtherScript:
+    case RtfWord::WesternScript:
+        state.westernScript = kind == RtfWord::WesternScript;
+        return true;
+    case RtfWord::Underline:
+    case RtfWord::UnderlineOff:
+        setStyle(state.underline, state.underlineSince, on && kind == RtfWord::Underline);
+        return true;
+    case RtfWord::Hidden:
+        state.hidden = on;
+        return true;
+    case RtfWord::Plain:
+        state.bold = state.italic = state.underline = state.hidden = false;
+        state.fontSize = 0;
+        state.colour = NoColour;
+        m_placement.reset();
+        return true;
+    case RtfWord::ParagraphDefaults:
+        state.alignment = Alignment::Left;
+        state.inTable = false;
+        m_placement.reset();
+        m_writer.startBody();
+        return true;
+    case RtfWord::AlignLeft:
+    case RtfWord::AlignCentre:
+    case RtfWord::AlignRight:
+        state.alignment = kind == RtfWord::AlignCentre ? Alignment::Centre
+                        : kind == RtfWord::AlignRight  ? Alignment::Right
+                                                       : Alignment::Left;
+        m_placement.reset();
+        return true;
+    case RtfWord::FontSize:
+        if (word.hasParameter) {
+            state.fontSize = word.parameter;
+            m_runNamesSize = true;
+        }
+        return true;
+    case RtfWord::Colour:
+        state.colour = word.parameter;
+        state.colourSetHere = true;
+        m_runNamesColour = true;
+        return true;
+    case RtfWord::InTable:
+        state.inTable = true;
+        m_placement.reset();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Words that give text or structure, or say how to read it.
+void RichTextReader::applyTextWord(RtfWord kind, const ControlWord& word)
+{
+    switch (kind) {
+    case RtfWord::Language:
+        m_writer.startBody();
+        break;
+    case RtfWord::Paragraph:
+        m_writer.startBody();
+        writeBreak();
+        break;
+    case RtfWord::Line:
+    case RtfWord::NestedCell:
+        writeBreak();
+        break;
+    case RtfWord::Section:
+        if (m_paragraphHasText)
+            writeBreak();
+        break;
+    case RtfWord::Tab:
+        if (!group().hidden)
+            m_writer.writeTag(TabTag, AfterTab, placement());
+        break;
+    case RtfWord::Cell:
+        endRun();
+        m_writer.endCell();
+        m_paragraphHasText = false;
+        break;
+    case RtfWord::Row:
+        m_writer.endRow();
+        break;
+    case RtfWord::Symbol:
+        writeText(rtfSymbolText(word.name));
+        break;
+    case RtfWord::Unicode:
+    case RtfWord::UnicodeSkip:
+        applyUnicodeWord(kind, word);
+        break;
+    case RtfWord::CodePage:
+    case RtfWord::MacCodePage:
+    case RtfWord::PcCodePage:
+    case RtfWord::PcaCodePage:
+        m_codePage.select(kind, word.parameter);
+        break;
+    default:
+        break;
+    }
+}
+
+void RichTextReader::setStyle(bool& style, quint64& since, bool on)
+{
+    if (on && !style)
+        since = ++m_order;
+    style = on;
+    m_placement.reset();
+}
+
+// The control words before text make one FONT tag of the size and colour they name. A size named
+// without a colour ends a colour the same group named before, as the tag it stood in ends.
+void RichTextReader::endRun()
+{
+    if (!m_runNamesSize && !m_runNamesColour)
+        return;
+    GroupState& state = group();
+    if (m_runNamesSize && !m_runNamesColour && state.colourSetHere)
+        state.colour = NoColour;
+    state.fontSince = ++m_order;
+    m_runNamesSize = m_runNamesColour = false;
+    m_placement.reset();
+}
+
+void RichTextReader::writeText(QStringView text)
+{
+    if (text.isEmpty())
+        return;
+    switch (group().destination) {
+    case Destination::Body:
+        if (group().hidden)
             return;
+        m_writer.writeText(text, placement());
+        m_paragraphHasText = m_paragraphHasText || !text.trimmed().isEmpty();
+        break;
+    case Destination::FieldInstruction: {
+        QString& instruction = m_fields[std::size_t(group().field)].instruction;
+        if (instruction.size() < InstructionLength)
+            instruction += text;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void RichTextReader::writeCharacter(char16_t unit)
+{
+    writeText(QStringView(&unit, 1));
+}
+
+// A \u character (a negative number counts down from 65536); the two halves of a pair are
+// written together, a half alone not at all.
+void RichTextReader::writeUnicode(int number)
+{
+    const int value = number < 0 ? number + UnicodeUnits : number;
+    const char16_t high = std::exchange(m_highSurrogate, 0);
+    if (value < 0 || value >= UnicodeUnits)
+        return;
+    const auto unit = char16_t(value);
+    if (QChar::isHighSurrogate(unit)) {
+        m_highSurrogate = unit;
+    } else if (QChar::isLowSurrogate(unit)) {
+        if (high != 0) {
+            const char16_t pair[] = {high, unit};
+            writeText(QStringView(pair, 2));
         }
+    } else if (unit >= FirstTextCode) {
+        writeCharacter(unit);
     }
-    for (const FontSize& size : FontSizes) {
-        if (!isWord(word, size.word))
-            continue;
-        run.sizeOpener = size.opener;
-        if (m_pendingClosers.empty() || m_pendingClosers.back() != FontCloser)
-            m_pendingClosers.push_back(FontCloser);
+}
+
+void RichTextReader::writeBreak()
+{
+    if (group().hidden)
         return;
-    }
-    if (startsBody(word))
-        startBody(run);
-    if (isWord(word, ParagraphWord)) {
-        m_output += "<BR>"_L1;
-    } else if (isWord(word, TabWord)) {
-        m_output += "<TAB>"_L1;
-    } else if (const std::optional<std::size_t> index = colourIndexOf(word, m_colours)) {
-        run.colour = *index;
-    } else if (const std::optional<EscapedText> escaped = escapedTextOf(word)) {
-        if (!inListItem)
-            m_output += (standInPending && escaped->isCode ? QString() : escaped->character) + escaped->rest;
-        run.standInPending = escaped->standInFollows;
-    }
+    m_writer.writeTag(LineBreakTag, {}, placement());
+    m_paragraphHasText = false;
 }
 
-// The run's FONT tag, if it set a size or a colour, goes after its other tags. A run that gives no
-// tag at all closes everything owed.
-void RichTextConverter::closeRun(const RunState& run)
+void RichTextReader::flushBytes()
 {
-    if (!run.sizeOpener.isEmpty() || run.colour != NoColour) {
-        m_output += run.sizeOpener.isEmpty() ? "<FONT "_L1 : run.sizeOpener;
-        if (run.colour != NoColour)
-            m_output += " COLOR=\"#"_L1 + m_colours[run.colour] + u'"';
-        m_output += u'>';
-        if (run.sizeOpener.isEmpty())
-            m_pendingClosers.push_back(FontCloser);
-    }
-    if (m_output.size() == run.start)
-        writePendingClosers();
-}
-
-bool RichTextConverter::startsBody(QStringView word) const
-{
-    return isWord(word, ParagraphWord) || word.startsWith(LanguageWord)
-        || (!m_hasLanguageWord && isWord(word, ParagraphDefaultsWord));
-}
-
-// Everything converted before the body (the text of the file's header tables) is dropped once,
-// with what the current run made so far and the closing tags owed for it all.
-void RichTextConverter::startBody(RunState& run)
-{
-    if (m_bodyStarted)
+    if (m_bytes.isEmpty())
         return;
-    m_output.truncate(0);
-    run = RunState();
-    m_pendingClosers.clear();
-    m_bodyStarted = true;
+    QString text = m_codePage.decode(m_bytes);
+    m_bytes.clear();
+    text.removeIf([](QChar c) { return c.unicode() < FirstTextCode; });
+    writeText(text);
 }
 
-void RichTextConverter::writePendingClosers()
+// The elements the current group's text stands in: the alignment outermost, then the others in
+// the order they came into effect.
+const HtmlPlacement& RichTextReader::placement()
 {
-    for (auto closer = m_pendingClosers.rbegin(); closer != m_pendingClosers.rend(); ++closer)
-        m_output += *closer;
-    m_pendingClosers.clear();
+    endRun();
+    if (m_placement)
+        return *m_placement;
+    const GroupState& state = group();
+    std::vector<std::pair<quint64, HtmlElement>> ordered;
+    if (state.bold)
+        ordered.emplace_back(state.boldSince, BoldElement);
+    if (state.italic)
+        ordered.emplace_back(state.italicSince, ItalicElement);
+    if (state.underline)
+        ordered.emplace_back(state.underlineSince, UnderlineElement);
+    const QLatin1StringView size = sizeOpenerOf(state.fontSize);
+    const QString* colour = m_colours.colour(state.colour);
+    if (!size.isEmpty() || colour) {
+        QString opener = size.isEmpty() ? QStringLiteral("<FONT ") : QString(size);
+        if (colour)
+            opener += QStringLiteral(" COLOR=\"#") + *colour + u'"';
+        ordered.emplace_back(state.fontSince, HtmlElement{opener + u'>', FontCloser});
+    }
+    if (state.link != NoIndex)
+        ordered.emplace_back(state.linkSince, HtmlElement{m_linkOpeners[std::size_t(state.link)], LinkCloser});
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    m_elements.clear();
+    if (state.alignment != Alignment::Left)
+        m_elements.push_back(state.alignment == Alignment::Centre ? CentreElement : RightElement);
+    for (auto& element : ordered)
+        m_elements.push_back(std::move(element.second));
+    m_placement.emplace(HtmlPlacement{m_elements, state.inTable});
+    return *m_placement;
 }
 
 } // namespace
 
 QString RichTextToHtml(const QByteArray& rtf)
 {
-    return RichTextConverter(rtf).convert();
+    return RichTextReader(rtf).convert();
 }
 
 } // namespace qhtml

@@ -5,24 +5,27 @@
 
 namespace qhtml {
 
-// The HTML fragment of a Rich Text file, by a small single-pass converter.
+// The HTML fragment of a Rich Text file, read as word processors write it (RTF 1.x).
 //
-// The bytes are read as documents are (UTF-8, else Windows-1252; every line ended by CR LF). Bold,
-// italic, underline, centring, right alignment, paragraph marks, tabs, font sizes, colours of the
-// colour table and list-item markers become tags; every other control word is dropped with what
-// follows it up to the next blank or line end, and groups are not interpreted. Characters written as
-// escapes ("\\'e9", "\\u233?") are kept, with the letters that follow them in the same word. The text of the
-// header is dropped: everything before the first paragraph mark or language word, or in a file
-// without a language word before the first paragraph defaults word (\pard) too. Formatting is
-// closed by the first later control run that gives no tag, and what is still open at the end is
-// closed there.
+// The bytes are read as documents are (UTF-8, else Windows-1252; every line ended by CR LF).
+// Groups are followed: a group's formatting ends with it, and groups that hold no text of the
+// document are skipped whole (the font table, stylesheet, info, headers and footers, pictures,
+// object data, list tables, bookmarks, shape properties, any group marked "\*" whose word is not
+// one read here). The colour table is read for the colour words. A field shows its result, a
+// HYPERLINK field in an A element; a template's MACROBUTTON field shows its text.
 //
-// Colour words number the colour table's entries as written, an empty first entry included; an
-// entry that names no colour component stands for the default colour and gives no FONT tag, and a
-// component left out of an entry is 0. The table ends with its group or at the language word.
+// Bold, italic, underline, centring, right alignment, font sizes and colours become B, I, U,
+// P ALIGN and FONT elements, opened for the text they format and closed, innermost first, where
+// it ends; paragraph marks and line breaks become BR, tabs TAB, list-item labels LI, table rows
+// and cells TABLE, TR and TD. Symbol words, Unicode characters and bytes in the file's code page
+// give their characters. The file's "<", ">" and "&" become "&lt;", "&gt;" and "&amp;".
 //
-// Any bytes give a result. The colour table and a control run have no size limit: every colour and
-// every word counts.
+// The blank that ends a control word and the file's line breaks are copied, as the page's source
+// keeps the file's layout, except where they would part two characters the document has side by
+// side; a file that is not Rich Text keeps its lines. Blanks and line breaks before the body (the
+// first paragraph mark, paragraph defaults, language word or text) are dropped.
+//
+// Any bytes give a result, in time linear in their size.
 QString RichTextToHtml(const QByteArray& rtf);
 
 } // namespace qhtml

@@ -7,7 +7,7 @@ namespace qhtml {
 
 bool ImportRichText(Editor& editor)
 {
-    return importFile(editor, {ImportRichTextTitle, RichTextFilter}, RichTextToHtml);
+    return importFile(editor, {ImportRichTextTitle, RichTextFilter, RichTextByteLimit}, RichTextToHtml);
 }
 
 } // namespace qhtml

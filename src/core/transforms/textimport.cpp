@@ -7,8 +7,6 @@
 #include "core/base/ports/ui.h"
 #include "core/base/program/programstate.h"
 #include "core/base/text/lineends.h"
-#include "core/documents/documentcontroller.h"
-#include "core/documents/pagefile.h"
 #include "core/transforms/paneedits.h"
 
 #include <optional>
@@ -21,7 +19,7 @@ namespace {
 // hold it: then nothing is cut, the text is refused whole.
 bool insertSelected(Editor& editor, EditPane& pane, const QString& text)
 {
-    if (pane.length() - pane.selLength() + text.size() > TextSpaceLimit) {
+    if (!importedTextFits(pane.length(), pane.selLength(), text.size())) {
         editor.ui.message(TextSpaceMessage);
         return false;
     }
@@ -34,6 +32,11 @@ bool insertSelected(Editor& editor, EditPane& pane, const QString& text)
 
 } // namespace
 
+bool importedTextFits(qsizetype textLength, qsizetype replaced, qsizetype imported, qsizetype limit)
+{
+    return textLength - replaced + imported <= limit;
+}
+
 bool importFile(Editor& editor, const ImportDialog& dialog, const ImportConversion& convert)
 {
     EditPane* pane = SnapshotActivePane(editor);
@@ -42,7 +45,7 @@ bool importFile(Editor& editor, const ImportDialog& dialog, const ImportConversi
     const QString path = editor.ui.openFileDialog({dialog.title, QString(), QString(), dialog.filter});
     if (path.isEmpty())
         return false;
-    const std::optional<QByteArray> bytes = ReadTextFileBytes(editor.ui, path);
+    const std::optional<QByteArray> bytes = ReadTextFileBytes(editor.ui, path, dialog.byteLimit);
     if (!bytes)
         return false;
     QString text;

@@ -71,7 +71,8 @@ frmMDI::frmMDI(ProgramState& state, Ui& ui, QWidget* parent)
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(plainWindowTitle(state.frame.caption()));
     createCentralArea();
-    createFilePanes();
+    connect(m_toolbarStrip, &ToolbarStrip::paneSwitchPressed, this, [this] { ToggleFilePanes(m_editor); });
+    connect(&m_filePaneState, &FilePaneState::openChanged, this, &frmMDI::placeFilePanes);
     m_panels = new StatusBarPanels(*statusBar());
     connect(m_panels, &StatusBarPanels::panelClicked, this, [this](int panel) { StatusPanelClicked(m_editor, panel); });
     registerDialogs(ui.dialogs, *this);
@@ -121,7 +122,8 @@ void frmMDI::createCentralArea()
 }
 
 // The file panes stand in a dock without a title or a close box: the palette strip's switch alone
-// shows and hides them, on the side the program names.
+// shows and hides them, on the side the program names. Dock, lists and icons are made when the
+// panes first open, so a start with them closed neither builds them nor reads their folders.
 void frmMDI::createFilePanes()
 {
     m_filePanesDock = new QDockWidget(this);
@@ -130,14 +132,15 @@ void frmMDI::createFilePanes()
     m_filePanesDock->setTitleBarWidget(new QWidget(m_filePanesDock));
     m_filePanes = new FilePanes(m_editor, m_filePanesDock);
     m_filePanesDock->setWidget(m_filePanes);
-    addDockWidget(Qt::LeftDockWidgetArea, m_filePanesDock);
-    m_filePanesDock->hide();
-    connect(m_toolbarStrip, &ToolbarStrip::paneSwitchPressed, this, [this] { ToggleFilePanes(m_editor); });
-    connect(&m_filePaneState, &FilePaneState::openChanged, this, &frmMDI::placeFilePanes);
 }
 
 void frmMDI::placeFilePanes()
 {
+    if (!m_filePanesDock) {
+        if (!m_filePaneState.open())
+            return;
+        createFilePanes();
+    }
     const Qt::DockWidgetArea side = m_filePaneState.left() ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea;
     if (dockWidgetArea(m_filePanesDock) != side)
         addDockWidget(side, m_filePanesDock);

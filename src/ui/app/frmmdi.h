@@ -44,8 +44,9 @@ public:
     ToolbarStrip& toolbarStrip() const { return *m_toolbarStrip; }
     StatusBarPanels& statusPanels() const { return *m_panels; }
     QMenu& panePopupMenu() const { return *m_panePopupMenu; }
-    FilePanes& filePanesWidget() const { return *m_filePanes; }
-    QDockWidget& filePanesDock() const { return *m_filePanesDock; }
+    // The file panes and their dock, made when the panes are first opened (none before).
+    FilePanes* filePanesWidget() const { return m_filePanes; }
+    QDockWidget* filePanesDock() const { return m_filePanesDock; }
 
     std::unique_ptr<DocumentView> createDocumentView(int slot) override;
     void setMainWindowVisible(bool visible) override;

@@ -8,13 +8,13 @@
 #include "core/managers/filepanecommands.h"
 #include "ui/base/widgets/commandbutton.h"
 #include "ui/tags/holdtodrag.h"
+#include "ui/tags/toolbaricons.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace qhtml {
@@ -57,8 +57,7 @@ QWidget* FilePanes::createHeader(ProjectSide side, const QString& buttonName, co
     connect(button, &QPushButton::clicked, this, [this, side] { ChooseFileListFolder(m_editor, side); });
     auto* icon = new QLabel(header);
     icon->setObjectName(iconName);
-    const QStyle::StandardPixmap picture = side == ProjectSide::Pages ? QStyle::SP_FileLinkIcon : QStyle::SP_DesktopIcon;
-    icon->setPixmap(style()->standardIcon(picture).pixmap(IconSize, IconSize));
+    icon->setPixmap(toolbarIcon(side == ProjectSide::Pages ? LinkIconKey : PictureIconKey).pixmap(IconSize, IconSize));
     icon->setToolTip(side == ProjectSide::Pages ? QStringLiteral("Link Wizard") : QStringLiteral("Image Wizard"));
     icon->installEventFilter(this);
     new HoldToDrag(icon, IconHoldTime, [] { return true; },

@@ -241,6 +241,24 @@ const QHash<QString, Drawing>& drawings()
              }
          }},
         {QStringLiteral("tagbar"), ampersand},
+        {LinkIconKey,
+         [](QPainter& p) {
+             page(p, QRectF(3.5, 2.5, 13, 17));
+             p.setPen(QPen(Accent, 2.2));
+             p.setBrush(Qt::NoBrush);
+             p.drawRoundedRect(QRectF(8, 13, 8, 5), 2.5, 2.5);
+             p.drawRoundedRect(QRectF(13, 16, 8, 5), 2.5, 2.5);
+         }},
+        {PictureIconKey,
+         [](QPainter& p) {
+             p.setBrush(QColor(200, 224, 248));
+             p.drawRect(QRectF(2.5, 4.5, 19, 15));
+             p.setBrush(QColor(240, 200, 40));
+             p.drawEllipse(QPointF(16.5, 9), 2, 2);
+             p.setBrush(QColor(40, 170, 60));
+             p.drawPolygon(QPolygonF({QPointF(2.5, 19.5), QPointF(9, 10), QPointF(14, 16), QPointF(16.5, 13.5),
+                                      QPointF(21.5, 19.5)}));
+         }},
     };
     return all;
 }

@@ -71,6 +71,7 @@ QStringList warnings(const char* line, const char* tag, std::initializer_list<co
 
 const QString Html20 = "HTML 2.0";
 const QString RepeatInLine1 = "X Error ! - Repeat of `<` (No Closed End of HTML) in Line ( 1)";
+const QString OpenQuoteInLine1 = "X Error ! - Quote `\"` left open (No Closed End of Value) in Line ( 1)";
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, CheckHtmlCases,
@@ -109,7 +110,26 @@ INSTANTIATE_TEST_SUITE_P(
                   warnings(" 1", "<TD>", {"HTML 2.0"}) + warnings(" 1", "<TR>", {"HTML 2.0"}) + QStringList{RepeatInLine1},
                   " 2", " 1"},
         CheckCase{"TheOpenTagKeepsItsFirstBracket", "<TD <B>", OnlyHtml20,
-                  QStringList{RepeatInLine1} + warnings(" 1", "<TD>", {"HTML 2.0"}), " 1", " 1"}),
+                  QStringList{RepeatInLine1} + warnings(" 1", "<TD>", {"HTML 2.0"}), " 1", " 1"},
+        // Quoted values are passed over whole: a "<" or ">" in them is part of the value.
+        CheckCase{"ABracketInAQuotedValueIsNoError", "<IMG ALT=\"<- back\" SRC=left.gif><A TITLE='<b>'>", AllTargetsTicked,
+                  {}, " 0", " 0"},
+        CheckCase{"AnXmlDeclarationEndsAfterItsLastValue", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>", AllTargetsTicked,
+                  {}, " 0", " 0"},
+        CheckCase{"ACloseBracketInAQuotedValueEndsNoTag", "<B TITLE=\"a>b\" <I>", AllTargetsTicked, {RepeatInLine1},
+                  " 0", " 1"},
+        // A quote left open swallows the text up to the next quote; it is reported on its tag's line,
+        // and the tag is taken to end at its first ">".
+        CheckCase{"AQuoteLeftOpenIsAnErrorOnItsTagsLine", "<A\r\nHREF=\"page.htm>Go</A>\r\n<TD CLASS=\"x\">", OnlyHtml20,
+                  QStringList{OpenQuoteInLine1} + warnings(" 3", "<TD>", {"HTML 2.0"}), " 1", " 1"},
+        CheckCase{"AQuoteLeftOpenAtTheEndIsAnError", "<A HREF=\"x", AllTargetsTicked, {OpenQuoteInLine1}, " 0", " 1"},
+        CheckCase{"AQuoteClosedBeforeAMissingBracketIsARepeat", "<A HREF=\"x\"<I>", AllTargetsTicked, {RepeatInLine1},
+                  " 0", " 1"},
+        CheckCase{"AQuoteOutsideAValueIsNoQuote", "<P \"<B>\">", AllTargetsTicked, {RepeatInLine1}, " 0", " 1"},
+        // A script or style sheet is code, not markup; its lines count.
+        CheckCase{"TheContentOfAScriptIsPassedOver", "<script>\r\nif (a<b && c>d) x = '<p>\r\n</Script>\r\n<TD>", OnlyHtml20,
+                  warnings(" 4", "<TD>", {"HTML 2.0"}), " 1", " 0"},
+        CheckCase{"AStyleSheetNeverEndedRunsToTheEnd", "<STYLE type=text/css>p<b {}", AllTargetsTicked, {}, " 0", " 0"}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 // A page longer than 16-bit counters reach: lines, warnings and errors count on.

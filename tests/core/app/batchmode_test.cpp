@@ -1,4 +1,5 @@
 #include "core/app/batchmode.h"
+#include "core/documents/documentcontroller.h"
 #include "core/documents/pagefile.h"
 #include "namedpipe.h"
 #include "testhome.h"
@@ -26,7 +27,7 @@ const QByteArray CheckedForHtml2AndIe3 =
     "checked.htm:5: warning: </TABLE> Not supported by HTML 2.0\n";
 
 // A rewrite of a fixture and the exact bytes it gives: the encoding and line ends kept, one
-// closing line end.
+// closing line end; a page the rewrite leaves alike, as it was.
 struct RewriteCase
 {
     const char* fixture;
@@ -45,6 +46,8 @@ const std::vector<RewriteCase> RewriteCases{
      "<HTML>\n    <BODY BGCOLOR=\"White\">\n<UL>\n          <LI>Caf\xe9</LI>\n</UL>\n</BODY>\n</HTML>\n"},
     {"utf8-bom.htm", BatchTransform::Lower, "\xef\xbb\xbf<p class=\"x\">Gr\xc3\xbc\xc3\x9f</p>\r\n"},
     {"utf8-bom.htm", BatchTransform::Compact, "\xef\xbb\xbf<P Class=\"x\">Gr\xc3\xbc\xc3\x9f</P>\r\n"},
+    {"lower-no-end.htm", BatchTransform::Upper, "<P CLASS=Main>Already in lower case</P>\r\n"},
+    {"lower-no-end.htm", BatchTransform::Lower, "<p class=Main>Already in lower case</p>"},
 };
 
 // A temporary folder with copies of the batch fixtures; commands run on the copies.
@@ -241,6 +244,28 @@ TEST_F(BatchMode, SpellPrintsEachMisspeltWordOfTheTextWithSuggestions)
     EXPECT_TRUE(out.data().isEmpty());
     EXPECT_EQ(run(RunMode::Spell, {QStringLiteral("missing.htm"), QStringLiteral("spelled-right.htm")}), ExitTrouble);
     EXPECT_EQ(err.data(), "qhtml: missing.htm: No such file or directory\n");
+}
+
+// The HTML the import would put in a page, file after file; a file that cannot be read or whose
+// HTML a page could not hold is named, and the others go on. The file's size does not count.
+TEST_F(BatchMode, RichTextPrintsWhatTheImportWouldInsert)
+{
+    QDir::setCurrent(home.path(QString()));
+    TestHome::write(home.path(QStringLiteral("letter.rtf")),
+                    "{\\rtf1\\pard Dear <Sam>,{\\pict " + QByteArray(OpenSizeLimit, 'f') + "}\\par\\b caf\\'e9}");
+    TestHome::write(home.path(QStringLiteral("long.rtf")), "{\\rtf1\\pard " + QByteArray(TextSpaceLimit + 1, 'x') + "}");
+    TestHome::write(home.path(QStringLiteral("nul.rtf")), QByteArray("{\\rtf1\0}", 8));
+    const QStringList files{QStringLiteral("letter.rtf"), QStringLiteral("missing.rtf"), QStringLiteral("long.rtf"),
+                            QStringLiteral("nul.rtf"), QStringLiteral("letter.rtf")};
+
+    EXPECT_EQ(run(RunMode::RichText, files), ExitTrouble);
+    const QByteArray letter = " Dear &lt;Sam&gt;,<BR><B> caf\xc3\xa9</B>\r\n";
+    EXPECT_EQ(out.data(), letter + letter);
+    EXPECT_EQ(err.data(), "qhtml: missing.rtf: No such file or directory\n"
+                          "qhtml: long.rtf: its HTML would have more characters than the editor holds (30000)\n"
+                          "qhtml: nul.rtf: not a text file\n");
+    EXPECT_EQ(run(RunMode::RichText, {QStringLiteral("letter.rtf")}), ExitSuccess);
+    EXPECT_TRUE(err.data().isEmpty());
 }
 
 TEST_F(BatchMode, HelpVersionAndAWrongCommandLine)

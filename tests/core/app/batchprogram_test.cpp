@@ -1,6 +1,9 @@
 #include "core/app/batchmode.h"
 #include "testhome.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -19,16 +22,17 @@ struct ProgramRun
 
 // Runs the built program in folder with no display to be had: a batch command that made a
 // window would fail.
-ProgramRun runProgram(const QStringList& arguments, const QString& folder)
+ProgramRun runProgram(const QStringList& arguments, const QString& folder,
+                      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment(),
+                      const QString& program = QStringLiteral(QHTML_PROGRAM))
 {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(QHTML_PROGRAM), arguments);
+    process.start(program, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return {};
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
@@ -38,6 +42,18 @@ class BatchProgram : public ::testing::Test
 {
 protected:
     ProgramRun run(const QStringList& arguments) { return runProgram(arguments, home.path(QString())); }
+    // The shared libraries a run loaded, as the dynamic linker reports them.
+    QString librariesLoaded(const QStringList& arguments)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+        environment.insert(QStringLiteral("LD_DEBUG_OUTPUT"), home.path(QStringLiteral("loader")));
+        runProgram(arguments, home.path(QString()), environment);
+        QString report;
+        for (const QFileInfo& file : QDir(home.path(QString())).entryInfoList({QStringLiteral("loader.*")}))
+            report += QString::fromLocal8Bit(TestHome::read(file.absoluteFilePath()));
+        return report;
+    }
     QString copy(const QString& fixture)
     {
         TestHome::write(home.path(fixture), TestHome::read(testData(QStringLiteral("batch/") + fixture)));
@@ -55,6 +71,31 @@ TEST_F(BatchProgram, HelpAndVersionNeedNoDisplay)
     const ProgramRun version = run({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, ExitSuccess);
     EXPECT_EQ(version.out, "Quorbel HTML " QHTML_VERSION "\n");
+}
+
+// A batch command runs with Qt Core alone: the windows' libraries are never loaded.
+TEST_F(BatchProgram, ABatchCommandLoadsQtCoreAlone)
+{
+    const QString loaded = librariesLoaded({QStringLiteral("--check"), copy(QStringLiteral("checked.htm"))});
+    EXPECT_TRUE(loaded.contains(QStringLiteral("libQt6Core.so")));
+    for (const char* library : {"libQt6Gui.so", "libQt6Widgets.so", "libQt6PrintSupport.so", "qhtml-editor.so"})
+        EXPECT_FALSE(loaded.contains(QLatin1String(library))) << library;
+}
+
+// A copy of the program without the editor's library beside it still runs the batch commands, and
+// asked for the editor it says that it cannot start it.
+TEST_F(BatchProgram, WithoutItsLibraryTheProgramRunsBatchCommandsAndSaysTheEditorCannotStart)
+{
+    const QString alone = home.path(QStringLiteral("alone/qhtml"));
+    QDir().mkpath(home.path(QStringLiteral("alone")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QHTML_PROGRAM), alone));
+    const QString page = copy(QStringLiteral("checked.htm"));
+    const ProgramRun check = runProgram({QStringLiteral("--check"), page}, home.path(QString()),
+                                        QProcessEnvironment::systemEnvironment(), alone);
+    EXPECT_EQ(check.exitCode, ExitCheckFoundErrors);
+    const ProgramRun editor = runProgram({page}, home.path(QString()), QProcessEnvironment::systemEnvironment(), alone);
+    EXPECT_EQ(editor.exitCode, ExitTrouble);
+    EXPECT_TRUE(editor.err.startsWith("qhtml: the editor cannot be started: ")) << editor.err.constData();
 }
 
 TEST_F(BatchProgram, ABadOptionIsNamedOnStderr)
@@ -112,6 +153,15 @@ TEST_F(BatchProgram, ARewriteReplacesTheFileOrPrintsIt)
     EXPECT_EQ(binary.err, "qhtml: picture.gif: not a text file\n");
     EXPECT_EQ(TestHome::read(home.path(QStringLiteral("picture.gif"))),
               TestHome::read(testData(QStringLiteral("batch/picture.gif"))));
+}
+
+TEST_F(BatchProgram, RichTextNeedsNoDisplay)
+{
+    TestHome::write(home.path(QStringLiteral("note.rtf")), "{\\rtf1\\ansi\\pard\\qc A \\b note\\par}");
+    const ProgramRun printed = run({QStringLiteral("--rtf"), QStringLiteral("note.rtf"), QStringLiteral("missing.rtf")});
+    EXPECT_EQ(printed.exitCode, ExitTrouble);
+    EXPECT_EQ(printed.out, "<P ALIGN=CENTER> A <B> note<BR></B></P>\r\n");
+    EXPECT_EQ(printed.err, "qhtml: missing.rtf: No such file or directory\n");
 }
 
 } // namespace

@@ -86,6 +86,7 @@ TEST(CommandLine, EachFormReadsAsItsCommand)
          rewrite(BatchTransform::Upper, {QStringLiteral("a.htm"), QStringLiteral("b.htm")})},
         {args({"--lower", "--stdout", "a.htm"}), rewrite(BatchTransform::Lower, {QStringLiteral("a.htm")}, true)},
         {args({"--stdout", "--compact", "a.htm"}), rewrite(BatchTransform::Compact, {QStringLiteral("a.htm")}, true)},
+        {args({"--rtf", "a.rtf", "b.rtf"}), batch(RunMode::RichText, {QStringLiteral("a.rtf"), QStringLiteral("b.rtf")})},
     };
     for (const Case& c : cases)
         EXPECT_EQ(parseCommandLine(c.arguments), c.expected) << c.arguments.join(u' ').toStdString();
@@ -99,10 +100,14 @@ TEST(CommandLine, AWrongCommandLineSaysWhatIsWrong)
         {args({"--check", "--target"}), failure("Missing value after '--target'.")},
         {args({"--check"}), failure("Name at least one FILE to work on.")},
         {args({"--upper", "--stdout"}), failure("Name at least one FILE to work on.")},
+        {args({"--rtf"}), failure("Name at least one FILE to work on.")},
         {args({"--check", "--upper", "a.htm"}),
-         failure("Give only one of --check, --spell, --format, --upper, --lower and --compact.")},
+         failure("Give only one of --check, --spell, --format, --upper, --lower, --compact and --rtf.")},
         {args({"--format", "--compact", "a.htm"}),
-         failure("Give only one of --check, --spell, --format, --upper, --lower and --compact.")},
+         failure("Give only one of --check, --spell, --format, --upper, --lower, --compact and --rtf.")},
+        {args({"--rtf", "--compact", "a.rtf"}),
+         failure("Give only one of --check, --spell, --format, --upper, --lower, --compact and --rtf.")},
+        {args({"--rtf", "--stdout", "a.rtf"}), failure("--stdout goes with --format, --upper, --lower or --compact.")},
         {args({"--target", "html2", "a.htm"}), failure("--target goes with --check.")},
         {args({"--lower", "--target", "html2", "a.htm"}), failure("--target goes with --check.")},
         {args({"--stdout", "a.htm"}), failure("--stdout goes with --format, --upper, --lower or --compact.")},
@@ -110,7 +115,7 @@ TEST(CommandLine, AWrongCommandLineSaysWhatIsWrong)
         {args({"--check", "--target", "mosaic", "a.htm"}),
          failure("Unknown target 'mosaic'; the targets are html2, netscape1.1, netscape2, ie2, ie3, netscape3, html5.")},
         {args({"--spell", "--check", "a.htm"}),
-         failure("Give only one of --check, --spell, --format, --upper, --lower and --compact.")},
+         failure("Give only one of --check, --spell, --format, --upper, --lower, --compact and --rtf.")},
         {args({"--spell", "--target", "html5", "a.htm"}), failure("--target goes with --check.")},
         {args({"--spell"}), failure("Name at least one FILE to work on.")},
     };
@@ -124,10 +129,11 @@ TEST(CommandLine, TheHelpListsEveryFormOptionAndExitCode)
     EXPECT_TRUE(help.startsWith(QStringLiteral("Usage: qhtml [FILE]\n"
                                                "       qhtml --check [--target NAME]... FILE...\n"
                                                "       qhtml --spell FILE...\n"
-                                               "       qhtml --format|--upper|--lower|--compact [--stdout] FILE...\n")))
+                                               "       qhtml --format|--upper|--lower|--compact [--stdout] FILE...\n"
+                                               "       qhtml --rtf FILE...\n")))
         << help.toStdString();
-    for (const char* option : {"-h, --help ", "-v, --version ", "--check ", "--target NAME ", "--spell ", "--format ", "--upper ",
-                               "--lower ", "--compact ", "--stdout "})
+    for (const char* option : {"-h, --help ", "-v, --version ", "--check ", "--target NAME ", "--spell ", "--format ",
+                               "--upper ", "--lower ", "--compact ", "--stdout ", "--rtf "})
         EXPECT_TRUE(help.contains(QStringLiteral("\n  ") + QString::fromUtf8(option))) << option;
     EXPECT_TRUE(help.contains(QStringLiteral("Exit status: 0 when all went well, 1 when --check found an error")));
 }

@@ -187,8 +187,8 @@ TEST_F(ExtrasBar, SendingATagPairWrapsTheSelectionInTheTagCase)
         bool upper;
         const char* after;
     };
-    for (const Case c : {Case{true, true, "a<IMG SRC=\"A.gif\" ALT=X>[bc]</A>d"},
-                         Case{false, true, "a<IMG SRC=\"A.gif\" ALT=X>bc</A>|d"},
+    for (const Case c : {Case{true, true, "a<IMG SRC=\"A.gif\" ALT=x>[bc]</A>d"},
+                         Case{false, true, "a<IMG SRC=\"A.gif\" ALT=x>bc</A>|d"},
                          Case{true, false, "a<img src=\"A.gif\" alt=x>[bc]</a>d"}}) {
         SCOPED_TRACE(c.after);
         TestEditor fresh;

@@ -103,7 +103,7 @@ TEST_F(TagPrimitives, ApplyTagCaseFoldsNamesButNotQuotedValuesOrText)
     };
     const Case cases[] = {
         {true, QStringLiteral("<a href=\"Page.HTM\" target=top>Go Home"), QStringLiteral("</a> and more"),
-         QStringLiteral("<A HREF=\"Page.HTM\" TARGET=TOP>Go Home"), QStringLiteral("</A> and more")},
+         QStringLiteral("<A HREF=\"Page.HTM\" TARGET=top>Go Home"), QStringLiteral("</A> and more")},
         {false, QStringLiteral("<IMG SRC=\"Logo.GIF\" ALT=\"A B\" Width=20>"), QString(),
          QStringLiteral("<img src=\"Logo.GIF\" alt=\"A B\" width=20>"), QString()},
         {true, QStringLiteral("text \"quoted <b>\" more"), QStringLiteral("\"<i>"),

@@ -169,18 +169,21 @@ TEST_F(Imports, BadRichTextFiles)
     const QString path = t.home.path(QStringLiteral("import.rtf"));
     const Case cases[] = {
         {"damaged", "}}{\\rtf1{\\colortbl\\red255\\green;\\deflang1 \\cf0 \\b text{\\i more\\par", QString(),
-         QStringLiteral(" <FONT  COLOR=\"#FF0000\"> <B> text<I> more<BR>\r\n</I></B></FONT>")},
+         QStringLiteral("  <FONT  COLOR=\"#FF0000\"><B> text<I>more<BR></I></B></FONT>")},
         {"truncated in a control word", "{\\rtf1\\ansi{\\colortbl\\red0\\green0\\blue0;}\n\\deflang1033\\pard \\b Half\\fs2",
-         QString(), QStringLiteral(" <B> Half</B>\r\n")},
+         QString(), QStringLiteral(" <B> Half</B>")},
         {"binary", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), path + QStringLiteral(" is not a text file."),
          std::nullopt},
         {"10000 nested groups",
          QByteArray(10000, '{') + "\\rtf1\\deflang1 \\b deep\\par " + QByteArray(10000, '}'), QString(),
-         QStringLiteral(" <B> deep<BR> \r\n</B>")},
-        {"over the size limit", "{\\rtf1 " + QByteArray(65000, 'x') + "}", TooLarge, std::nullopt},
-        {"not Rich Text", "Dear Sam,\nSee you at 10.\n", QString(), QStringLiteral("Dear Sam,\r\nSee you at 10.\r\n")},
-        {"more HTML than the pane holds", "\\deflang1 " + QByteArray("\\qc ").repeated(16000), TextSpaceShortage,
+         QStringLiteral(" <B> deep<BR> </B>\r\n")},
+        {"a large file whose HTML is small: a letter with a picture",
+         "{\\rtf1\\pard Dear Sam,{\\pict\\pngblip " + QByteArray(300000, 'f') + "}\\par}", QString(),
+         QStringLiteral(" Dear Sam,<BR>\r\n")},
+        {"more HTML than the pane holds", "{\\rtf1\\pard " + QByteArray(30001, 'x') + "}", TextSpaceShortage,
          std::nullopt},
+        {"not Rich Text", "Dear Sam,\n<See you> at 10 & after.\n", QString(),
+         QStringLiteral("Dear Sam,\r\n&lt;See you&gt; at 10 &amp; after.\r\n")},
         {"no such file", std::nullopt, QStringLiteral("Can't open file: ") + path, std::nullopt},
     };
     for (const Case& c : cases) {

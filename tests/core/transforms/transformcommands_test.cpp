@@ -139,8 +139,8 @@ TEST_F(TransformCommands, CompactDocumentAsksFirst)
     EXPECT_EQ(pane.text(), QStringLiteral("<p>one\r\ntwo</p>\r\n"));
     t.ui.answer({Answer::Ok});
     run(CommandKey::CompactDocument);
-    EXPECT_EQ(pane.text(), QStringLiteral("<p>onetwo</p>"));
-    EXPECT_EQ(pane.selStart(), 13);
+    EXPECT_EQ(pane.text(), QStringLiteral("<p>one two</p>"));
+    EXPECT_EQ(pane.selStart(), 14);
     EXPECT_EQ(t.ui.messages, (QList<Message>{question, question}));
 }
 
@@ -193,7 +193,7 @@ TEST_F(TransformCommands, SelectionCommandsReplaceTheSelectionAndLeaveTheCaretAf
     const Case cases[] = {
         {CommandKey::StripHtml, QStringLiteral("Big\r\nline\\two")},
         {CommandKey::PopupStripHtml, QStringLiteral("Big\r\nline\\two")},
-        {CommandKey::RemoveCarriageReturns, QStringLiteral("<b>Big</b>line\\two")},
+        {CommandKey::RemoveCarriageReturns, QStringLiteral("<b>Big</b> line\\two")},
         {CommandKey::AddCarriageReturns, QStringLiteral("<b>\r\nBig</b>\r\n\r\nline\\two")},
         {CommandKey::AddLineBreaks, QStringLiteral("<b>Big</b><BR>\r\nline\\two<BR>")},
         {CommandKey::UppercaseSelection, QStringLiteral("<B>BIG</B>\r\nLINE\\TWO")},

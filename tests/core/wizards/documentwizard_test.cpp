@@ -90,7 +90,8 @@ TEST(RewriteDocument, ChangesOnlyWhatTheWizardSets)
         std::function<void(DocumentFields&)> change;
         QString expected;
     };
-    const QString rewrittenBody = QStringLiteral("<BODY BGCOLOR=\"#FFFFFF\" ONLOAD=\"start()\" CLASS=MAIN>")
+    // The attributes it keeps keep their values: the class is the page's own name.
+    const QString rewrittenBody = QStringLiteral("<BODY BGCOLOR=\"#FFFFFF\" ONLOAD=\"start()\" CLASS=main>")
         + body.mid(body.indexOf(u'>') + 1);
     // The wizard writes the start texts of TITLE and META tags in its own case.
     const QString unchangedHead = QString(head)
@@ -115,7 +116,7 @@ TEST(RewriteDocument, ChangesOnlyWhatTheWizardSets)
              f.background = QStringLiteral("sky.gif");
              f.colours = NormalScheme;
          },
-         unchangedHead + QStringLiteral("<BODY BACKGROUND=\"sky.gif\" ONLOAD=\"start()\" CLASS=MAIN>")
+         unchangedHead + QStringLiteral("<BODY BACKGROUND=\"sky.gif\" ONLOAD=\"start()\" CLASS=main>")
              + body.mid(body.indexOf(u'>') + 1)},
     };
     for (const Case& c : cases) {

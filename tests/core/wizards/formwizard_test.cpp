@@ -120,7 +120,7 @@ TEST(FormElementLayout, ShowsTheFieldsOfEachKind)
 TEST(BuildForm, PutsEachElementOnItsOwnLineWithABreak)
 {
     EXPECT_EQ(foldTagCase(BuildForm({QStringLiteral("cgi/send"), FormMethod::Post, QString()}, {}), true),
-              QStringLiteral("<FORM METHOD=POST ACTION=\"cgi/send\">\r\n<BR>\r\n</FORM>\r\n"));
+              QStringLiteral("<FORM METHOD=post ACTION=\"cgi/send\">\r\n<BR>\r\n</FORM>\r\n"));
     EXPECT_EQ(BuildForm({QString(), FormMethod::Get, QStringLiteral("multipart/form-data")},
                         {QStringLiteral("<INPUT TYPE=\"TEXT\">"), QStringLiteral("<INPUT TYPE=\"SUBMIT\">")}),
               QStringLiteral("<FORM METHOD=get ENCTYPE=\"multipart/form-data\">\r\n<INPUT TYPE=\"TEXT\"><br>\r\n"

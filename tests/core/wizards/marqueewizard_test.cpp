@@ -98,7 +98,7 @@ TEST_F(MarqueeWizard, WithNothingSelectedTheCaretStandsBeforeTheElement)
     t.openWindow(QStringLiteral("ab"));
     t.pane().setSelStart(1);
     run(OpeningMarqueeFields(t.editor));
-    EXPECT_EQ(t.pane().text(), QStringLiteral("a<MARQUEE DIRECTION=LEFT></MARQUEE>b"));
+    EXPECT_EQ(t.pane().text(), QStringLiteral("a<MARQUEE DIRECTION=left></MARQUEE>b"));
     EXPECT_EQ(t.pane().selStart(), 1);
     EXPECT_EQ(t.pane().selLength(), 0);
 }
@@ -116,7 +116,7 @@ TEST_F(MarqueeWizard, KeepSelectedTextSelectsTheElementAndTheScrollTextKeepsItsC
     fields.loop = UnlimitedLoop;
     fields.textColour = colourNumber(255, 0, 0);
     run(fields);
-    const QString element = QStringLiteral("<marquee behavior=alternate loop=infinite direction=left color=#ff0000>Hello</marquee>");
+    const QString element = QStringLiteral("<marquee behavior=alternate loop=infinite direction=left color=#FF0000>Hello</marquee>");
     EXPECT_EQ(t.pane().text(), QStringLiteral("Say ") + element);
     EXPECT_EQ(t.pane().selStart(), 4);
     EXPECT_EQ(t.pane().selLength(), element.size());

@@ -62,14 +62,14 @@ TEST(BuildNewDocument, EachBoxAndFieldAddsItsLines)
     }
 }
 
-TEST(BuildNewDocument, TheTitleKeepsItsCapitalsWhileTheCommentTakesTheTagCase)
+TEST(BuildNewDocument, TheTitleAndTheCommentKeepTheirCapitals)
 {
     NewDocumentFields fields;
     fields.pageTitle = QStringLiteral("My PAGE");
     fields.comments = QStringLiteral("Made BY Ann");
     fields.baseUrl = QStringLiteral("HTTP://X/");
     const QString page = foldTagCase(BuildNewDocument(fields, Date).text, false);
-    EXPECT_TRUE(page.contains(QStringLiteral("\r\n<!-- made by ann -->\r\n")));
+    EXPECT_TRUE(page.contains(QStringLiteral("\r\n<!-- Made BY Ann -->\r\n")));
     EXPECT_TRUE(page.contains(QStringLiteral("\r\n<title>My PAGE</title>\r\n")));
     EXPECT_TRUE(page.contains(QStringLiteral("\r\n<base href=\"HTTP://X/\">\r\n")));
 }
@@ -104,10 +104,10 @@ TEST_F(NewDocumentWizard, OpensTheNewPageInAnUntitledWindowWithTheCaretOnTheEmpt
         EXPECT_TRUE(run(BuildNewDocument({}, Date)));
         const int slot = t.state.documents.activeIndex;
         EXPECT_EQ(t.state.documents.window(slot)->caption(), QStringLiteral("Untitled.htm:%1").arg(slot));
-        // The date line is a comment, and a comment takes the tag case.
-        QString page = DefaultPage;
-        page.replace(QStringLiteral("Created on"), QStringLiteral("CREATED ON"));
-        EXPECT_EQ(t.pane().text(), upper ? page : DefaultPage.toLower());
+        // The date line is a comment, and a comment keeps its case.
+        QString lowerPage = DefaultPage.toLower();
+        lowerPage.replace(QStringLiteral("created on"), QStringLiteral("Created on"));
+        EXPECT_EQ(t.pane().text(), upper ? DefaultPage : lowerPage);
         EXPECT_EQ(t.pane().selStart(), DefaultCaret);
         EXPECT_FALSE(t.changed(slot));
         EXPECT_EQ(t.state.frame.changeLabel(), ChangeState::UnChanged);

@@ -46,7 +46,8 @@ protected:
 TEST_F(RuleWizard, WithNothingSelectedTheCaretFollowsTheRule)
 {
     insertRule(2, 0, BuildRule({"50", SizeUnit::Pixels, "Center", "3", true}));
-    EXPECT_EQ(t.pane().text(), QStringLiteral("ab<HR WIDTH=50 ALIGN=CENTER SIZE=3 NOSHADE>cdef"));
+    // Values keep the case they were written in; only names take the tag case.
+    EXPECT_EQ(t.pane().text(), QStringLiteral("ab<HR WIDTH=50 ALIGN=Center SIZE=3 NOSHADE>cdef"));
     EXPECT_EQ(t.pane().selStart(), 43);
     EXPECT_EQ(t.pane().selLength(), 0);
 }
@@ -55,7 +56,7 @@ TEST_F(RuleWizard, TheRuleTakesTheTagCase)
 {
     t.state.settings.UppercaseTags = false;
     insertRule(0, 0, BuildRule({"50", SizeUnit::Percent, "Right", "", false}));
-    EXPECT_EQ(t.pane().text(), QStringLiteral("<hr width=50% align=right>abcdef"));
+    EXPECT_EQ(t.pane().text(), QStringLiteral("<hr width=50% align=Right>abcdef"));
 }
 
 TEST_F(RuleWizard, AfterASelectionTheCaretStandsRightAfterTheRule)

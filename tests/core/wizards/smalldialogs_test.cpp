@@ -166,7 +166,7 @@ TEST_F(SmallDialogs, TheirTagsReplaceTheSelectionInTheTagCase)
                                     QString()});
     });
     EXPECT_TRUE(OpenJavaWizard(t.editor));
-    EXPECT_EQ(t.pane().text(), QStringLiteral("a<APPLET CODE=\"Clock\" ALIGN=MIDDLE HEIGHT=100></APPLET>b"));
+    EXPECT_EQ(t.pane().text(), QStringLiteral("a<APPLET CODE=\"Clock\" ALIGN=Middle HEIGHT=100></APPLET>b"));
 
     t.state.settings.UppercaseTags = false;
     t.ui.dialogs.set<Dialog::BackgroundSound>([](Editor&) {
@@ -180,7 +180,7 @@ TEST_F(SmallDialogs, TheirTagsReplaceTheSelectionInTheTagCase)
     EXPECT_TRUE(InsertBackgroundSound(t.editor));
     EXPECT_TRUE(InsertEmbeddedDocument(t.editor));
     EXPECT_TRUE(t.pane().text().startsWith(
-        QStringLiteral("<bgsound src=\"Tune.MID\" loop=infinite><embed src=\"A.pdf\" height=100 width=200>a<APPLET")));
+        QStringLiteral("<bgsound src=\"Tune.MID\" loop=INFINITE><embed src=\"A.pdf\" height=100 width=200>a<APPLET")));
     EXPECT_EQ(t.state.tags.tagPair, TagPair());
 }
 

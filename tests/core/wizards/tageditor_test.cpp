@@ -54,7 +54,7 @@ TEST(TagEditorText, ReplaceGivesTheTagInTheTagCase)
     t.state.settings.UppercaseTags = true;
     t.state.tags.tagPair.EndTag = QStringLiteral("</left over>");
     const QString tag = ReplacedTag(t.editor, QStringLiteral("img src=\"My Photo.gif\" alt=x"));
-    EXPECT_EQ(tag, QStringLiteral("<IMG SRC=\"My Photo.gif\" ALT=X>"));
+    EXPECT_EQ(tag, QStringLiteral("<IMG SRC=\"My Photo.gif\" ALT=x>"));
     EXPECT_EQ(t.state.tags.lastTagPair, (TagPair{tag, QString()}));
 }
 

@@ -52,7 +52,9 @@ protected:
         QApplication::processEvents();
     }
 
-    QListWidget& list(const QString& name) { return child<QListWidget>(window.filePanesWidget(), name); }
+    FilePanes& panes() { return *window.filePanesWidget(); }
+    QDockWidget& dock() { return *window.filePanesDock(); }
+    QListWidget& list(const QString& name) { return child<QListWidget>(panes(), name); }
     QPushButton& paneSwitch() { return *window.toolbarStrip().findChild<QPushButton*>(QStringLiteral("Command15")); }
 
     static QStringList items(const QListWidget& list)
@@ -84,13 +86,12 @@ TEST_F(FilePaneWindow, TheSwitchShowsThePanesDockedOnTheirSideWithTheirFiles)
         SCOPED_TRACE(left ? "left" : "right");
         start(left);
         EXPECT_EQ(paneSwitch().text(), QStringLiteral("&Open"));
-        EXPECT_FALSE(window.filePanesDock().isVisible());
         paneSwitch().click();
         QApplication::processEvents();
         EXPECT_EQ(paneSwitch().text(), QStringLiteral("&Close"));
-        EXPECT_TRUE(window.filePanesDock().isVisible());
-        EXPECT_EQ(window.dockWidgetArea(&window.filePanesDock()), left ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea);
-        const int dockX = window.filePanesDock().geometry().center().x();
+        EXPECT_TRUE(dock().isVisible());
+        EXPECT_EQ(window.dockWidgetArea(&dock()), left ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea);
+        const int dockX = dock().geometry().center().x();
         const int documentsX = window.mdiArea().mapTo(&window, window.mdiArea().rect().center()).x();
         EXPECT_EQ(dockX < documentsX, left);
         EXPECT_EQ(items(list(QStringLiteral("File1"))),
@@ -98,8 +99,22 @@ TEST_F(FilePaneWindow, TheSwitchShowsThePanesDockedOnTheirSideWithTheirFiles)
         EXPECT_EQ(items(list(QStringLiteral("File2"))), (QStringList{QStringLiteral("logo.gif"), QStringLiteral("photo.JPG")}));
         paneSwitch().click();
         EXPECT_EQ(paneSwitch().text(), QStringLiteral("&Open"));
-        EXPECT_FALSE(window.filePanesDock().isVisible());
+        EXPECT_FALSE(dock().isVisible());
     }
+}
+
+// Closed panes are not on the screen, so start-up neither builds them nor reads their folders;
+// the first opening does.
+TEST_F(FilePaneWindow, ClosedPanesAreMadeWhenFirstOpened)
+{
+    start(true);
+    EXPECT_EQ(window.filePanesWidget(), nullptr);
+    EXPECT_EQ(window.findChild<QDockWidget*>(), nullptr);
+    paneSwitch().click();
+    ASSERT_NE(window.filePanesWidget(), nullptr);
+    EXPECT_EQ(items(list(QStringLiteral("File2"))), (QStringList{QStringLiteral("logo.gif"), QStringLiteral("photo.JPG")}));
+    for (ProjectSide side : {ProjectSide::Pages, ProjectSide::Pictures})
+        EXPECT_FALSE(panes().icon(side).pixmap().isNull());
 }
 
 TEST_F(FilePaneWindow, StartUpOpensThePanesOnTheirSideWhenOpenSideBarIsOn)
@@ -111,8 +126,8 @@ TEST_F(FilePaneWindow, StartUpOpensThePanesOnTheirSideWhenOpenSideBarIsOn)
     RunStartup(window.editor(), QString());
     window.show();
     QApplication::processEvents();
-    EXPECT_TRUE(window.filePanesDock().isVisible());
-    EXPECT_EQ(window.dockWidgetArea(&window.filePanesDock()), Qt::RightDockWidgetArea);
+    EXPECT_TRUE(dock().isVisible());
+    EXPECT_EQ(window.dockWidgetArea(&dock()), Qt::RightDockWidgetArea);
     EXPECT_EQ(paneSwitch().text(), QStringLiteral("&Close"));
     EXPECT_EQ(items(list(QStringLiteral("File1"))).size(), 3);
 }
@@ -139,12 +154,12 @@ TEST_F(FilePaneWindow, DoubleClickingTheIconsRunsTheWizards)
     ui.dialogs.set<Dialog::LinkWizard>([&](Editor&) { ++links; return DialogResult(); });
     ui.dialogs.set<Dialog::ImageWizard>([&](Editor&) { ++images; return DialogResult(); });
     // A double-click's first press already readies the icon's drag: an empty link or image.
-    QWidget& pagesIcon = window.filePanesWidget().icon(ProjectSide::Pages);
+    QWidget& pagesIcon = panes().icon(ProjectSide::Pages);
     QTest::mouseClick(&pagesIcon, Qt::LeftButton);
     EXPECT_EQ(state.tags.dragTagPair, (TagPair{QStringLiteral("<A HREF=\"\">"), QStringLiteral("</A>")}));
     QTest::mouseDClick(&pagesIcon, Qt::LeftButton);
     EXPECT_EQ(links, 1);
-    QWidget& picturesIcon = window.filePanesWidget().icon(ProjectSide::Pictures);
+    QWidget& picturesIcon = panes().icon(ProjectSide::Pictures);
     QTest::mouseClick(&picturesIcon, Qt::LeftButton);
     EXPECT_EQ(state.tags.dragTagPair, (TagPair{QStringLiteral("<IMG SRC=\"\">"), QString()}));
     QTest::mouseDClick(&picturesIcon, Qt::LeftButton);
@@ -159,7 +174,7 @@ TEST_F(FilePaneWindow, AFolderButtonShowsTheChosenFolder)
         EXPECT_EQ(from, pages);
         return std::optional<QString>(pictures);
     });
-    child<QPushButton>(window.filePanesWidget(), QStringLiteral("Command12")).click();
+    child<QPushButton>(panes(), QStringLiteral("Command12")).click();
     EXPECT_EQ(items(list(QStringLiteral("File1"))), QStringList{QStringLiteral("readme.txt")});
     EXPECT_EQ(state.settings.HtmlFolder, pictures);
 }

@@ -23,6 +23,10 @@ struct DecodedText
 // order mark is taken off: a U+FEFF after it is a character of the text.
 DecodedText decodeText(const QByteArray& bytes);
 
+// Bytes in Windows-1252, every byte a character (the five the code page leaves undefined stand
+// for the control characters of the same number).
+QString fromWindows1252(const QByteArray& bytes);
+
 // The pane text as bytes in the given encoding and line ends; nothing when a character cannot be
 // written in Windows-1252. UTF-8 that starts with U+FEFF gets a byte order mark, so that reading
 // it back keeps the character.

@@ -1,5 +1,7 @@
 #include "core/base/text/tagcase.h"
 
+#include "core/base/text/markup.h"
+
 namespace qhtml {
 
 QChar foldAscii(QChar c, bool upper)
@@ -19,20 +21,13 @@ QString foldWhole(const QString& text, bool upper)
 
 QString foldTagCase(const QString& text, bool upper)
 {
-    enum class State { Outside, InTag, InQuotes };
-    State state = State::Outside;
-    QString result;
-    result.reserve(text.size());
-    for (QChar c : text) {
-        if (c == u'<')
-            state = State::InTag;
-        else if (c == u'"' && state == State::InTag)
-            state = State::InQuotes;
-        else if (c == u'"' && state == State::InQuotes)
-            state = State::InTag;
-        else if (c == u'>')
-            state = State::Outside;
-        result += state == State::InTag ? foldAscii(c, upper) : c;
+    const std::vector<MarkupRole> roles = readMarkup(text).roles;
+    // Written in place: the result has the text's length, and pages are long.
+    QString result = text;
+    QChar* out = result.data();
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        if (roles[i] == MarkupRole::Name)
+            out[i] = foldAscii(out[i], upper);
     }
     return result;
 }

@@ -11,10 +11,11 @@ QChar foldAscii(QChar c, bool upper);
 // The whole text in the tag case: upper case when upper is set, else lower case.
 QString foldWhole(const QString& text, bool upper);
 
-// Folds the tag parts of text to the tag case: the ASCII letters inside "<" ... ">" (element and
-// attribute names, unquoted values), never the text between tags nor a double-quoted value. A "<"
-// starts a tag and a ">" ends it wherever they stand, also inside quotes. This is the tag case
-// conversion every command uses, on inserted tags and on whole documents alike.
+// Folds the names of text's tags to the tag case: element names and attribute names, and nothing
+// else. Attribute values, quoted or not, the content of SCRIPT, STYLE and the other raw text
+// elements, comments, declarations and the text between tags stay as written, and a "<" starts a
+// tag only where HTML says one starts (readMarkup). This is the tag case conversion every command
+// uses, on inserted tags and on whole documents alike.
 QString foldTagCase(const QString& text, bool upper);
 
 } // namespace qhtml
