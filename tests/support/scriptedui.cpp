@@ -95,9 +95,10 @@ std::optional<ColourNumber> ScriptedUi::pickColour(ColourNumber start)
     return nextAnswer(m_colours, "colour dialog", QString::number(start));
 }
 
-std::optional<PrintChoice> ScriptedPrinter::choosePrint(bool selectionOffered)
+std::optional<PrintChoice> ScriptedPrinter::choosePrint(bool selectionOffered, const QString& documentName)
 {
     selectionOffers.append(selectionOffered);
+    documentNames.append(documentName);
     if (m_choices.empty() && random)
         return random->printChoice();
     return nextAnswer(m_choices, "print dialog", QString());

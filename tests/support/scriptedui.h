@@ -16,7 +16,7 @@ namespace qhtml::test {
 class ScriptedPrinter : public Printer
 {
 public:
-    std::optional<PrintChoice> choosePrint(bool selectionOffered) override;
+    std::optional<PrintChoice> choosePrint(bool selectionOffered, const QString& documentName) override;
     void setUp() override { ++setups; }
     bool printJob(const QStringList& lines) override;
 
@@ -25,6 +25,7 @@ public:
     std::size_t unusedAnswers() const { return m_choices.size(); }
 
     QList<bool> selectionOffers; // one per print dialog shown
+    QStringList documentNames;   // the name each print dialog was given
     QList<QStringList> jobs;     // every job the printer was given, failed ones too
     int setups = 0;
     int failingJob = -1; // the job (from 0) at which the printer fails; -1: none

@@ -52,6 +52,7 @@ public:
     void setMainWindowVisible(bool visible) override { mainWindowVisible = visible; }
     WindowGeometry mainWindowGeometry() const override { return geometry; }
     void setMainWindowGeometry(const WindowGeometry& to) override { geometry = to; }
+    QSize mainWindowFrameSize() const override { return frameSize; }
     QSize screenSize() const override { return screen; }
     void maximizeMainWindow() override { mainWindowMaximized = true; }
     void setExtrasBarVisible(bool visible) override { extrasBarVisible = visible; }
@@ -84,6 +85,7 @@ public:
     FilePaneState filePaneState;
     WindowGeometry geometry{0, 0, 6000, 9000}; // twips: 400 x 600 pixels at 96 dpi
     QSize screen{19200, 14400};                // 1280 x 960 pixels
+    QSize frameSize{0, 0};                     // no frame, as before the window shows
 };
 
 } // namespace qhtml::test

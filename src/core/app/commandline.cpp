@@ -30,6 +30,10 @@ const std::array<TransformOption, 4> TransformOptions{{
     {QStringLiteral("compact"), BatchTransform::Compact},
 }};
 
+// Everything after "--" is a file, also a name that begins with "-".
+const QString FileAfterDashes =
+    QStringLiteral("A FILE whose name begins with \"-\" is named after \"--\": qhtml -- -page.htm");
+
 // The help's lines end by this column, so they fit a terminal of the usual width.
 constexpr qsizetype HelpWidth = 79;
 
@@ -42,7 +46,8 @@ const QString Usage = QStringLiteral(
     "\n"
     "Quorbel HTML, an editor for hand-written HTML pages. Without options it opens\n"
     "the editor, with FILE open when one is named. --check, --spell, the rewrites\n"
-    "and --rtf run without a display.\n");
+    "and --rtf run without a display.\n"
+    "\n") + FileAfterDashes + u'\n';
 
 const QString ExitCodes = QStringLiteral(
     "\n"
@@ -123,6 +128,16 @@ QString wrapped(const QString& text, qsizetype column)
         lineLength += word.size();
     }
     return result + u'\n';
+}
+
+// Whether the parse failed at an unknown option of a word with one dash, as "-page.htm" reads as
+// the options p, a, g, e, ...: the person may have meant a file.
+bool singleDashUnknown(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    if (parser.unknownOptionNames().isEmpty())
+        return false;
+    return std::any_of(arguments.begin() + std::min<qsizetype>(1, arguments.size()), arguments.end(),
+                       [](const QString& word) { return word.startsWith(u'-') && !word.startsWith(QStringLiteral("--")); });
 }
 
 CommandLine failed(const QString& error)
@@ -210,7 +225,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     for (const QCommandLineOption& option : options())
         parser.addOption(option);
     if (!parser.parse(arguments))
-        return failed(parser.errorText());
+        return failed(singleDashUnknown(parser, arguments) ? parser.errorText() + u'\n' + FileAfterDashes
+                                                            : parser.errorText());
     if (parser.isSet(HelpOption) || parser.isSet(VersionOption)) {
         CommandLine line;
         line.mode = parser.isSet(HelpOption) ? RunMode::Help : RunMode::Version;

@@ -100,6 +100,22 @@ void centreUnlessKept(Editor& editor)
         editor.frame.setMainWindowGeometry(currentCentredGeometry(editor.frame));
 }
 
+// The bars may have grown the window past the size it was given: it stays on the screen, and the
+// settings file keeps the size it has.
+void keepLaidOutSize(Editor& editor)
+{
+    AppSettings& s = editor.state.settings;
+    if (s.MaximizeEditor)
+        return;
+    const WindowGeometry given = storedWindowGeometry(s);
+    const WindowGeometry laidOut = editor.frame.mainWindowGeometry();
+    if (laidOut.height == given.height && laidOut.width == given.width)
+        return;
+    storeWindowGeometry(s, mainWindowOnScreen(editor.frame, laidOut));
+    editor.frame.setMainWindowGeometry(storedWindowGeometry(s));
+    SaveSettings(editor.state);
+}
+
 void placeBars(Editor& editor)
 {
     AppSettings& s = editor.state.settings;
@@ -204,6 +220,7 @@ void showFirstWindow(Editor& editor, DocumentWindow& window)
     SetChangeState(editor, ChangeState::Unchanged);
     LayoutBars(editor);
     centreUnlessKept(editor);
+    keepLaidOutSize(editor);
     state.urls.nextSlot = firstFreeUrlSlot(state.urls.saved);
     if (state.settings.MaximizePad)
         window.view().maximize();

@@ -7,6 +7,7 @@
 #include "core/base/ports/ui.h"
 #include "core/base/state/documentwindow.h"
 #include "core/base/text/lineends.h"
+#include "core/base/text/pathtext.h"
 #include "core/base/text/today.h"
 
 namespace qhtml {
@@ -29,7 +30,7 @@ void PrintDocument(Editor& editor)
         return;
     EditPane& pane = window->visiblePane();
     Printer& printer = editor.ui.printer();
-    const std::optional<PrintChoice> choice = printer.choosePrint(pane.selLength() > 0);
+    const std::optional<PrintChoice> choice = printer.choosePrint(pane.selLength() > 0, fileNamePart(window->caption()));
     if (!choice)
         return;
     for (int copy = 0; copy < choice->copies; ++copy) {

@@ -13,6 +13,7 @@
 #include "core/base/text/pathtext.h"
 #include "core/documents/diskchanges.h"
 #include "core/documents/documentwindows.h"
+#include "core/documents/encodingchange.h"
 #include "core/documents/filetypes.h"
 #include "core/documents/opendocument.h"
 #include "core/documents/pagefile.h"
@@ -88,7 +89,8 @@ bool WriteFile(Editor& editor, const QString& requested, bool chosenInDialog)
     EditPane& pane = window->paneFor(state.settings.WordWrap);
     pane.setFocus();
     const QString asked = pathInFolder(state.settings.HtmlFolder, requested);
-    const bool lowered = chosenInDialog && state.settings.LowercaseFilenames;
+    // A chosen name of a file that exists was confirmed in the save dialog: it is written as chosen.
+    const bool lowered = chosenInDialog && state.settings.LowercaseFilenames && !QFileInfo::exists(asked);
     const QString name = lowered ? lowercaseFileName(asked) : asked;
     const QString text = pane.text();
     if (text.contains(DefaultTitleMarker, Qt::CaseInsensitive))
@@ -97,7 +99,7 @@ bool WriteFile(Editor& editor, const QString& requested, bool chosenInDialog)
         editor.ui.message(BlankPageMessage);
         return false;
     }
-    if (name != asked && !mayReplace(editor, *window, name))
+    if ((name != asked && !mayReplace(editor, *window, name)) || !MaySaveInEncoding(editor, *window, name, text))
         return false;
     if (name == window->caption() && !MayWriteOverDiskChanges(editor, *window))
         return false;

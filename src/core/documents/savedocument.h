@@ -20,8 +20,11 @@ QString ReplaceFileQuestion(const QString& name);
 // a backup copy when SaveBackup is on. The file is replaced whole or not at all. True when
 // written; the window is then unchanged and captioned with the name written.
 // A name chosen in the save dialog has its file name lowered with LowercaseFilenames (a document
-// saved under its own name keeps it); when that lowered name is another existing file, the person
-// is asked before it is replaced. A chosen name may also make its folder the HTML folder.
+// saved under its own name keeps it, and so does a chosen name of a file that exists, which the
+// dialog asked about); when that lowered name is another existing file, the person is asked before
+// it is replaced. A page read in Windows-1252 that now holds characters the code page lacks is
+// written in UTF-8 only when the person says so. A chosen name may also make its folder the HTML
+// folder.
 bool WriteFile(Editor& editor, const QString& name, bool chosenInDialog = false);
 
 // "&Save": the active window under its name, asking for one when it is untitled.

@@ -13,6 +13,7 @@
 #include "core/base/ports/windowplace.h"
 #include "core/base/program/programstate.h"
 #include "core/base/program/settingsfile.h"
+#include "core/base/state/filepanes.h"
 #include "core/colouring/colouringguard.h"
 #include "core/colouring/colourview.h"
 #include "core/documents/documentwindows.h"
@@ -81,7 +82,8 @@ void ApplyOptions(Editor& editor, const OptionsFields& fields, bool wordWrapWhen
     LayoutBars(editor);
     ShowAddonPrograms(editor);
     SaveSettings(state);
-    state.frame.setFilePanesLeft(state.settings.SideBarLeft);
+    FilePaneState& panes = editor.frame.filePanes();
+    panes.setOpen(panes.open(), state.settings.SideBarLeft);
     for (DocumentWindow* window : state.documents.openWindows())
         RestyleWindow(editor, *window);
     state.spelling.announceChange();
@@ -105,11 +107,16 @@ bool ChangeEditorFont(Editor& editor)
     return true;
 }
 
+// A window whose bars need more than the standard size stands centred by the size it takes, and
+// on the screen.
 void RestoreMainWindowPosition(Editor& editor)
 {
     const WindowGeometry geometry = restoredGeometry(editor.frame);
     storeWindowGeometry(editor.state.settings, geometry);
     editor.frame.setMainWindowGeometry(storedWindowGeometry(editor.state.settings));
+    const WindowGeometry taken = editor.frame.mainWindowGeometry();
+    if (taken.height != geometry.height || taken.width != geometry.width)
+        editor.frame.setMainWindowGeometry(mainWindowOnScreen(editor.frame, currentCentredGeometry(editor.frame)));
 }
 
 bool MainWindowRestored(const Editor& editor)

@@ -7,6 +7,7 @@
 #include "core/base/ports/editor.h"
 #include "core/base/ports/mainframe.h"
 #include "core/base/ports/ui.h"
+#include "core/base/ports/windowplace.h"
 #include "core/base/program/programstate.h"
 
 namespace qhtml {
@@ -36,6 +37,11 @@ void PlaceExtrasBar(Editor& editor)
     const WindowGeometry main = editor.frame.mainWindowGeometry();
     editor.state.extrasBar.position = {main.left + main.width - ExtrasBarStartRight,
                                        main.top + main.height - ExtrasBarStartBottom};
+}
+
+QPoint ExtrasBarOpeningPlace(const Editor& editor, QSize bar)
+{
+    return keptOnScreen(editor.state.extrasBar.position, bar, editor.frame.screenSize());
 }
 
 CommandEnd ToggleExtrasBar(Editor& editor)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
 
 namespace qhtml {
 
@@ -17,6 +18,9 @@ inline constexpr int ExtrasBarStartBottom = 5070;
 
 // Where the bar opens until it is first closed: near the main window's lower right corner.
 void PlaceExtrasBar(Editor& editor);
+// Where the bar's window, of the given size with its frame (twips), opens: at its place, moved as
+// far as it takes to stand on the screen whole.
+QPoint ExtrasBarOpeningPlace(const Editor& editor, QSize bar);
 
 // The toolbar's "tagbar" button and "&Extra Tag Bar": closes the open bar, or opens it with
 // "All Tags" and gives it the keyboard (Stopped, so the toolbar leaves the focus there).

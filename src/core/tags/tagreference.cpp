@@ -1,11 +1,10 @@
 #include "core/tags/tagreference.h"
 
+#include "core/base/files/damagedfile.h"
 #include "core/base/files/datalines.h"
 #include "core/base/ports/editor.h"
 #include "core/base/ports/ui.h"
 #include "core/base/program/programstate.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <array>
@@ -17,7 +16,6 @@ namespace {
 constexpr int LinesPerRecord = 6;
 constexpr QChar FileQuote = u'|';
 constexpr QChar Quote = u'"';
-const QString DamagedSuffix = QStringLiteral(".damaged");
 
 QString tagReferencePath(const ProgramState& state)
 {
@@ -116,13 +114,8 @@ void LoadTagReference(Editor& editor)
         return;
     }
     editor.ui.message(NoTagsMessage, MessageIcon::None, MessageButtons::Ok, NoTagsCaption);
-    // The person's own tags may still be in a damaged file: it is kept before the file is written anew.
-    if (QFile::exists(path)) {
-        QFile::remove(path + DamagedSuffix);
-        if (!QFile::rename(path, path + DamagedSuffix))
-            return;
-    }
-    SaveTagReference(editor);
+    if (keepDamagedFile(path))
+        SaveTagReference(editor);
 }
 
 bool SaveTagReference(Editor& editor)

@@ -1,5 +1,6 @@
 #include "core/wizards/colourschemes.h"
 
+#include "core/base/files/damagedfile.h"
 #include "core/base/files/datafile.h"
 #include "core/base/ports/ui.h"
 #include "core/base/program/programstate.h"
@@ -93,8 +94,12 @@ void LoadSchemes(ProgramState& state, Ui& ui)
     }
     const SchemesRead read = parseSchemeLines(*lines);
     state.documentWizard.storedSchemes = read.schemes;
-    if (!read.whole)
-        ui.message(SchemesDamagedMessage, MessageIcon::Exclamation);
+    if (read.whole)
+        return;
+    ui.message(SchemesDamagedMessage, MessageIcon::Exclamation);
+    // The schemes after the damage may still be in the file: it is kept before it is written anew.
+    if (keepDamagedFile(path))
+        SaveSchemes(state);
 }
 
 bool SaveSchemes(const ProgramState& state)

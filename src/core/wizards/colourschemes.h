@@ -25,7 +25,8 @@ inline const PageColours NormalScheme = {{{192, 192, 192}, {0, 0, 0}, {0, 0, 225
 inline const QString SchemesMissingMessage = QStringLiteral("Using Default values");
 inline const QString SchemesMissingCaption = QStringLiteral("Setup File Not Found");
 inline const QString SchemesDamagedMessage =
-    QStringLiteral("The colour schemes file is damaged: only the schemes before the damage are offered.");
+    QStringLiteral("The colour schemes file is damaged: only the schemes before the damage are offered. "
+                   "The file as it was is kept as schemes.dat.damaged.");
 inline const QString SchemesFullMessage =
     QStringLiteral("100 colour schemes are stored already: no more can be saved.");
 inline const QString SchemesNotSavedMessage = QStringLiteral("The colour schemes could not be saved.");
@@ -44,7 +45,8 @@ SchemesRead parseSchemeLines(const QStringList& lines);
 QStringList schemeLines(const QList<StoredScheme>& schemes);
 
 // Reads schemes.dat into the stored schemes. A missing file is said and written anew from the
-// schemes held; a damaged one is said and kept as it is.
+// schemes held; a damaged one is said, kept as schemes.dat.damaged and written anew from the
+// schemes before the damage.
 void LoadSchemes(ProgramState& state, Ui& ui);
 
 // Writes schemes.dat whole from the stored schemes. False when it could not be written.

@@ -14,6 +14,8 @@
 #include "core/wizards/metawizard.h"
 #include "core/wizards/wizardframe.h"
 
+#include <algorithm>
+
 namespace qhtml {
 
 namespace {
@@ -26,14 +28,12 @@ const QString MetaTag = QStringLiteral("<META ");
 const QString BodyTag = QStringLiteral("<BODY");
 const QString BodyEndTag = QStringLiteral("</BODY>");
 
-// The attribute names of the colour elements in order, as the BODY tag is searched for them
-// (" LINK=" with its blank, so that VLINK and ALINK do not count) and as they are written.
-const std::array<QString, ColourElementCount> ColourSearches = {
-    QStringLiteral("BGCOLOR="), QStringLiteral("TEXT="), QStringLiteral(" LINK="), QStringLiteral("VLINK="),
-    QStringLiteral("ALINK=")};
-const std::array<QString, ColourElementCount> ColourAttributes = {
-    QStringLiteral(" BGCOLOR="), QStringLiteral(" TEXT="), QStringLiteral(" LINK="), QStringLiteral(" VLINK="),
-    QStringLiteral(" ALINK=")};
+// The attribute names of the colour elements, in order.
+const std::array<QString, ColourElementCount> ColourNames = {
+    QStringLiteral("BGCOLOR"), QStringLiteral("TEXT"), QStringLiteral("LINK"), QStringLiteral("VLINK"),
+    QStringLiteral("ALINK")};
+// Which colour elements a page's BODY tag keeps as written.
+using ColourFlags = std::array<bool, ColourElementCount>;
 // The BODY attributes the wizard sets; every other one is kept as written.
 const QStringList WizardBodyAttributes = {QStringLiteral("BACKGROUND"), QStringLiteral("BGPROPERTIES"),
                                           QStringLiteral("BGCOLOR"),    QStringLiteral("TEXT"),
@@ -82,16 +82,6 @@ std::optional<QString> quotedAfter(const QString& body, const QString& what)
     return body.mid(start, end < 0 ? -1 : end - start);
 }
 
-void readBodyAttributes(const QString& body, DocumentSettings& settings)
-{
-    settings.background = quotedAfter(body, QStringLiteral("BACKGROUND=\"")).value_or(QString());
-    QString upper = body.toUpper();
-    upper.remove(u'"');
-    settings.fixed = upper.contains(QStringLiteral("BGPROPERTIES=FIXED"));
-    for (int e = 0; e < ColourElementCount; ++e)
-        settings.colourCodes[e] = quotedAfter(body, ColourSearches[e] + QStringLiteral("\"#"));
-}
-
 // The attributes of an attribute text, each as written ("name", "name=value", "name = 'v'").
 QStringList attributeTexts(const QString& attributes)
 {
@@ -130,16 +120,80 @@ QStringList attributeTexts(const QString& attributes)
     return found;
 }
 
-// The attributes of the old BODY tag the wizard does not set, each with a leading blank.
-QString otherBodyAttributes(const QString& attributes)
+// An attribute as written, "name=value", split at its "="; a bare name has no value.
+struct AttributeParts
 {
-    QString kept;
-    for (const QString& attribute : attributeTexts(attributes)) {
-        const QString name = attribute.section(u'=', 0, 0).trimmed();
-        if (!WizardBodyAttributes.contains(name, Qt::CaseInsensitive))
-            kept += u' ' + attribute;
+    QString name;
+    QString value;
+};
+AttributeParts partsOf(const QString& attribute)
+{
+    const qsizetype equals = attribute.indexOf(u'=');
+    if (equals < 0)
+        return {attribute.trimmed(), QString()};
+    return {attribute.left(equals).trimmed(), attribute.mid(equals + 1).trimmed()};
+}
+
+// The colour element an attribute name sets, or -1.
+int colourElementNamed(const QString& name)
+{
+    for (int e = 0; e < ColourElementCount; ++e)
+        if (name.compare(ColourNames[e], Qt::CaseInsensitive) == 0)
+            return e;
+    return -1;
+}
+
+void readBodyAttributes(const QString& body, DocumentSettings& settings)
+{
+    settings.background = quotedAfter(body, QStringLiteral("BACKGROUND=\"")).value_or(QString());
+    QString upper = body.toUpper();
+    upper.remove(u'"');
+    settings.fixed = upper.contains(QStringLiteral("BGPROPERTIES=FIXED"));
+    // As in a browser, the first of two attributes of one name counts.
+    ColourFlags named{};
+    for (const QString& attribute : attributeTexts(body)) {
+        const AttributeParts parts = partsOf(attribute);
+        const int e = colourElementNamed(parts.name);
+        if (e >= 0 && !named[e]) {
+            named[e] = true;
+            settings.colourCodes[e] = colourCodeOfValue(parts.value);
+        }
     }
-    return kept;
+}
+
+// The attributes of the old BODY tag the wizard does not set, each with a leading blank; among them
+// the colours the wizard could not read whose colour is as it opened, marked in kept.
+QString otherBodyAttributes(const QString& attributes, const DocumentFields& fields, ColourFlags& kept)
+{
+    QString others;
+    for (const QString& attribute : attributeTexts(attributes)) {
+        const AttributeParts parts = partsOf(attribute);
+        const int e = colourElementNamed(parts.name);
+        const bool unread = e >= 0 && !colourCodeOfValue(parts.value) && fields.colours[e] == fields.openingColours[e];
+        if (unread)
+            kept[e] = true;
+        if (unread || !WizardBodyAttributes.contains(parts.name, Qt::CaseInsensitive))
+            others += u' ' + attribute;
+    }
+    return others;
+}
+
+// BodyAttributes without the colours the old BODY tag keeps as written.
+QString bodyAttributes(const DocumentFields& fields, const ColourFlags& kept)
+{
+    QString attributes;
+    if (!fields.background.isEmpty())
+        attributes += QStringLiteral(" BACKGROUND=\"") + fields.background + u'"';
+    if (fields.fixed)
+        attributes += QStringLiteral(" BGPROPERTIES=FIXED");
+    for (int e = 0; e < ColourElementCount; ++e) {
+        const ColourComponentValues& c = fields.colours[e];
+        const QString code = ColourCode(c.red, c.green, c.blue);
+        const ColourComponentValues& normal = NormalScheme[e];
+        if (!kept[e] && code != ColourCode(normal.red, normal.green, normal.blue))
+            attributes += u' ' + ColourNames[e] + QStringLiteral("=\"") + code + u'"';
+    }
+    return attributes;
 }
 
 // The blanks that start the last line of text.
@@ -222,8 +276,9 @@ Rewritten rewriteTags(const QString& text, const DocumentFields& fields, const Q
             const qsizetype start = p + BodyTag.size();
             const qsizetype close = text.indexOf(u'>', start);
             const qsizetype end = close < 0 ? n : close;
-            out.text += foldTagCase(BodyTag + BodyAttributes(fields) + otherBodyAttributes(text.mid(start, end - start)), upper)
-                + u'>' + text.mid(end + 1);
+            ColourFlags kept{};
+            const QString others = otherBodyAttributes(text.mid(start, end - start), fields, kept);
+            out.text += foldTagCase(BodyTag + bodyAttributes(fields, kept) + others, upper) + u'>' + text.mid(end + 1);
             out.body = true;
             return out;
         } else {
@@ -294,29 +349,33 @@ DocumentSettings ScanDocument(const QString& text)
 PageColours coloursOf(const DocumentSettings& settings, PageColours colours)
 {
     for (int e = 0; e < ColourElementCount; ++e) {
-        if (!settings.colourCodes[e])
-            continue;
-        const QString code = settings.colourCodes[e]->toUpper();
-        colours[e] = {HexPairValue(code.mid(0, 2)), HexPairValue(code.mid(2, 2)), HexPairValue(code.mid(4, 2))};
+        if (const std::optional<QString>& code = settings.colourCodes[e])
+            colours[e] = {HexPairValue(code->mid(0, 2)), HexPairValue(code->mid(2, 2)), HexPairValue(code->mid(4, 2))};
     }
     return colours;
 }
 
+std::optional<QString> colourCodeOfValue(const QString& value)
+{
+    QString code = value;
+    if (code.size() >= 2 && (code.front() == u'"' || code.front() == u'\'') && code.back() == code.front())
+        code = code.mid(1, code.size() - 2).trimmed();
+    if (!code.startsWith(u'#'))
+        return std::nullopt;
+    code = code.mid(1).toUpper();
+    const bool hex = std::all_of(code.cbegin(), code.cend(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F');
+    });
+    if (!hex)
+        return std::nullopt;
+    if (code.size() == 3)
+        return QString(2, code[0]) + QString(2, code[1]) + QString(2, code[2]);
+    return code.size() == 6 ? std::optional<QString>(code) : std::nullopt;
+}
+
 QString BodyAttributes(const DocumentFields& fields)
 {
-    QString attributes;
-    if (!fields.background.isEmpty())
-        attributes += QStringLiteral(" BACKGROUND=\"") + fields.background + u'"';
-    if (fields.fixed)
-        attributes += QStringLiteral(" BGPROPERTIES=FIXED");
-    for (int e = 0; e < ColourElementCount; ++e) {
-        const ColourComponentValues& c = fields.colours[e];
-        const QString code = ColourCode(c.red, c.green, c.blue);
-        const ColourComponentValues& normal = NormalScheme[e];
-        if (code != ColourCode(normal.red, normal.green, normal.blue))
-            attributes += ColourAttributes[e] + u'"' + code + u'"';
-    }
-    return attributes;
+    return bodyAttributes(fields, ColourFlags{});
 }
 
 QString RewriteDocument(const QString& text, const DocumentFields& fields, bool upper)
@@ -360,7 +419,7 @@ DocumentFields OpeningDocumentFields(Editor& editor)
     const DocumentSettings settings = ScanDocument(pane ? pane->text() : QString());
     PageColours& colours = state.documentWizard.pageColours;
     colours = coloursOf(settings, colours);
-    return {settings.title, settings.metas.join(LineEnd), settings.background, settings.fixed, colours};
+    return {settings.title, settings.metas.join(LineEnd), settings.background, settings.fixed, colours, colours};
 }
 
 std::optional<QString> AcceptDocument(Editor& editor, const DocumentFields& fields)

@@ -26,6 +26,9 @@ struct DocumentFields
     QString background; // the background picture
     bool fixed = false; // the background does not scroll
     PageColours colours{};
+    // The colours as the wizard opened: a colour the page names in a way the wizard cannot read
+    // (a name such as navy) stays as written while its colour is as it opened.
+    PageColours openingColours{};
 };
 
 inline const QString DocumentWizardCaption = QStringLiteral("Document Wizard");
@@ -51,7 +54,8 @@ inline const std::array<QString, ColourElementCount - 1> ColourSampleTexts = {
 
 // What a document says of its own settings: its title, the attribute texts of its META tags (in
 // order), its background picture, whether the background is fixed, and the colour code (six
-// hexadecimal digits) of each colour element its BODY tag names.
+// upper-case hexadecimal digits) of each colour element its BODY tag names as a code: "#" and six
+// or three digits (#fff is #FFFFFF), quoted or not.
 struct DocumentSettings
 {
     QString title;
@@ -65,8 +69,12 @@ struct DocumentSettings
 // passed over.
 DocumentSettings ScanDocument(const QString& text);
 
-// The colours with the codes the document names put in; a hexadecimal letter counts in either case.
+// The colours with the codes the document names put in.
 PageColours coloursOf(const DocumentSettings& settings, PageColours colours);
+
+// The six upper-case digits of a colour attribute's value as written ("#fff", "\"#FF8000\""), or
+// nothing when the value is not such a code.
+std::optional<QString> colourCodeOfValue(const QString& value);
 
 // The BODY tag's attributes for the fields, each with a leading blank: the background picture,
 // the fixed background, then each colour that differs from the normal scheme.
@@ -74,7 +82,8 @@ QString BodyAttributes(const DocumentFields& fields);
 
 // The document with the fields in place of its title, META tags and BODY attributes; what the
 // wizard does not set stays as it was, attributes of the BODY tag the wizard knows nothing of
-// included. A page without such a tag gets one. New tags are in the tag case given (upper case
+// included, and so does a colour attribute it cannot read whose colour is as it opened. A page
+// without such a tag gets one. New tags are in the tag case given (upper case
 // when upper is set).
 QString RewriteDocument(const QString& text, const DocumentFields& fields, bool upper);
 

@@ -65,11 +65,4 @@ std::optional<QString> BrowsePageLink(Editor& editor, const QString& title)
     return std::nullopt;
 }
 
-std::optional<QString> BrowsePictureLink(Editor& editor)
-{
-    if (const std::optional<BrowsedFile> file = BrowseForPicture(editor.ui, editor.state.settings))
-        return file->link;
-    return std::nullopt;
-}
-
 } // namespace qhtml

@@ -38,7 +38,5 @@ std::optional<QString> BrowseForFile(Ui& ui, const QString& title, const QString
 
 // BrowseForPage's link alone, for the fields a page link goes into.
 std::optional<QString> BrowsePageLink(Editor& editor, const QString& title);
-// BrowseForPicture's link alone, for the fields a picture goes into.
-std::optional<QString> BrowsePictureLink(Editor& editor);
 
 } // namespace qhtml

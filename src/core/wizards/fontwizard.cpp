@@ -21,6 +21,12 @@ const QString StyleTags[FontStyleCount] = {
 
 } // namespace
 
+QString fontFaceOf(const QString& family)
+{
+    const qsizetype foundry = family.lastIndexOf(QStringLiteral(" ["));
+    return foundry > 0 && family.endsWith(u']') ? family.left(foundry) : family;
+}
+
 FontFields OpeningFontFields(const Editor& editor)
 {
     FontFields fields;

@@ -54,7 +54,9 @@ struct FontResult
     bool keepsSelection = false;
 };
 
-// A font chosen in the font dialog: its family and whether it is bold or italic.
+// A font chosen in the font dialog: its family as the dialog lists it and whether it is bold or
+// italic. Where two foundries make a family of one name, the dialog lists each with its foundry
+// in brackets ("P052 [urw]").
 struct ChosenFont
 {
     QString family;
@@ -63,6 +65,10 @@ struct ChosenFont
 
     bool operator==(const ChosenFont&) const = default;
 };
+
+// The face a chosen family gives FACE: the family's name without the foundry ("P052"), as
+// browsers name fonts.
+QString fontFaceOf(const QString& family);
 
 namespace Dialog {
 // The font dialog of the screen fonts, for "&Change"; nothing when cancelled.

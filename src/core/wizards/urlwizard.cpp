@@ -34,11 +34,12 @@ QString relativeUrl(const UrlFields& fields, QString url)
     return url;
 }
 
-// After the type and the server the path always starts with "/", and a directory ends with one.
+// A "/" stands between the server and the directory or file that follows it (nothing follows the
+// last part, which may be a whole path typed as the server), and a directory ends with one.
 QString pathUrl(const UrlFields& fields, const QString& server, QString url)
 {
     const QString directory = directoryPart(fields.directory);
-    if (!server.endsWith(u'/') && !(server.isEmpty() && directory.isEmpty() && fields.file.isEmpty()))
+    if (!server.endsWith(u'/') && !(directory.isEmpty() && fields.file.isEmpty()))
         url += u'/';
     url += directory;
     if (!directory.isEmpty())

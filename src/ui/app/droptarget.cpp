@@ -67,6 +67,10 @@ bool DropTarget::eventFilter(QObject* watched, QEvent* event)
             DropTagPair(m_editor);
         else
             OpenDroppedFiles(m_editor, droppedLocalFiles(drop->mimeData()));
+        // The drag came from another window (the extras bar, a palette, a file manager): typing
+        // goes on in the window that took the drop.
+        if (auto* widget = qobject_cast<QWidget*>(watched))
+            widget->window()->activateWindow();
     }
     return true;
 }

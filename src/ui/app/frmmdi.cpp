@@ -23,6 +23,7 @@
 #include "ui/app/statusbarpanels.h"
 #include "ui/app/windowarranger.h"
 #include "ui/base/widgets/plaintext.h"
+#include "ui/base/widgets/programicon.h"
 #include "ui/base/widgets/twips.h"
 #include "ui/documents/frmnotepad.h"
 #include "ui/documents/notepadview.h"
@@ -70,6 +71,8 @@ frmMDI::frmMDI(ProgramState& state, Ui& ui, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(plainWindowTitle(state.frame.caption()));
+    // Every window of the program, the document windows and dialogs too, shows its icon.
+    QApplication::setWindowIcon(programIcon());
     createCentralArea();
     connect(m_toolbarStrip, &ToolbarStrip::paneSwitchPressed, this, [this] { ToggleFilePanes(m_editor); });
     connect(&m_filePaneState, &FilePaneState::openChanged, this, &frmMDI::placeFilePanes);
@@ -269,22 +272,28 @@ void frmMDI::setMainWindowVisible(bool visible)
     setVisible(visible);
 }
 
-// The window as laid out: before it is first shown, its layout has not yet grown it to the
-// smallest size its bars need.
+// The window as laid out (before it is first shown, its layout has not yet grown it to the
+// smallest size its bars need), as Qt places a window: the top left of its frame and the size
+// inside the frame. The desktop's frame is not known before the window shows, so a size with the
+// frame could not be given back alike at the next start.
 WindowGeometry frmMDI::mainWindowGeometry() const
 {
     layout()->activate();
-    const QRect frame = frameGeometry();
-    return {toTwips(*this, frame.top()), toTwips(*this, frame.left()), toTwips(*this, frame.height()),
-            toTwips(*this, frame.width())};
+    const QPoint frame = frameGeometry().topLeft();
+    return {toTwips(*this, frame.y()), toTwips(*this, frame.x()), toTwips(*this, height()), toTwips(*this, width())};
 }
 
 void frmMDI::setMainWindowGeometry(const WindowGeometry& geometry)
 {
     layout()->activate();
     move(fromTwips(*this, geometry.left), fromTwips(*this, geometry.top));
-    const QSize decoration = frameGeometry().size() - size();
-    resize(QSize(fromTwips(*this, geometry.width), fromTwips(*this, geometry.height)) - decoration);
+    resize(fromTwips(*this, geometry.width), fromTwips(*this, geometry.height));
+}
+
+QSize frmMDI::mainWindowFrameSize() const
+{
+    const QSize frame = frameGeometry().size() - size();
+    return {toTwips(*this, frame.width()), toTwips(*this, frame.height())};
 }
 
 QSize frmMDI::screenSize() const
@@ -293,9 +302,11 @@ QSize frmMDI::screenSize() const
     return {toTwips(*this, pixels.width()), toTwips(*this, pixels.height())};
 }
 
+// Before the window first shows it is only marked maximised, so that it maps once, as it is: a
+// window shown and hidden again before the window manager has taken it may never map.
 void frmMDI::maximizeMainWindow()
 {
-    showMaximized();
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void frmMDI::arrangeWindows(Arrangement arrangement)

@@ -52,6 +52,7 @@ public:
     void setMainWindowVisible(bool visible) override;
     WindowGeometry mainWindowGeometry() const override;
     void setMainWindowGeometry(const WindowGeometry& geometry) override;
+    QSize mainWindowFrameSize() const override;
     QSize screenSize() const override;
     void maximizeMainWindow() override;
     void arrangeWindows(Arrangement arrangement) override;

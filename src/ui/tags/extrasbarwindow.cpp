@@ -15,10 +15,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -30,6 +32,8 @@ constexpr int CharacterColumns = 12;
 constexpr int CharacterButtonSide = 24;
 constexpr int ListWidth = CharacterColumns * (CharacterButtonSide + 1); // pixels: as wide as the buttons
 const QString SendText = QStringLiteral("&Send to Document");
+// How long after a click the main window asks once more for the activation.
+constexpr std::chrono::milliseconds HandBackSettling{150};
 
 QString currentLine(const QListWidget& list)
 {
@@ -76,7 +80,11 @@ ExtrasBarWindow::ExtrasBarWindow(Editor& editor, QWidget* parent)
     m_categories->setCurrentIndex(bar.category);
     chooseCategory(bar.category);
     setFixedSize(sizeHint());
-    move(fromTwips(*this, bar.position.x()), fromTwips(*this, bar.position.y()));
+    // The bar's own frame is not known before it shows: it takes the main window's as a measure.
+    const QSize frame = parent ? parent->frameGeometry().size() - parent->size() : QSize(0, 0);
+    const QSize outer = size() + frame;
+    const QPoint place = ExtrasBarOpeningPlace(editor, QSize(toTwips(*this, outer.width()), toTwips(*this, outer.height())));
+    move(fromTwips(*this, place.x()), fromTwips(*this, place.y()));
 }
 
 QWidget* ExtrasBarWindow::createCustomTab()
@@ -253,11 +261,19 @@ void ExtrasBarWindow::sendEntityLine()
 }
 
 // The page took the keyboard after a click here (core gave it the focus): its window becomes the
-// active one, so that typing goes on there.
+// active one, so that typing goes on there. The window manager activates a window when it gets
+// to it and may turn down a request made while it is still giving the bar the click's
+// activation: the request is made again once that has settled, while the bar still has it.
 void ExtrasBarWindow::handBackKeyboard()
 {
-    if (QWidget* mainWindow = parentWidget())
-        mainWindow->activateWindow();
+    QWidget* mainWindow = parentWidget();
+    if (!mainWindow)
+        return;
+    mainWindow->activateWindow();
+    QTimer::singleShot(HandBackSettling, this, [this, mainWindow] {
+        if (isActiveWindow() && QGuiApplication::mouseButtons() == Qt::NoButton)
+            mainWindow->activateWindow();
+    });
 }
 
 // Runs after the list's own handlers of its clicks and double-clicks.

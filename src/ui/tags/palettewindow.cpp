@@ -17,7 +17,11 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qhtml {
 
@@ -27,6 +31,9 @@ namespace {
 constexpr ColourNumber FrameColour = 0xC0C0C0;
 // How long the mouse button is held on a custom tag before it is dragged.
 constexpr std::chrono::milliseconds CustomTagHoldTime{150};
+// The Custom palette grows to show its longest line whole, up to this part of the screen's width;
+// a longer line shows whole in its tip.
+constexpr int CustomListScreenShare = 2;
 
 } // namespace
 
@@ -108,7 +115,14 @@ void PaletteWindow::addCustomTags(QVBoxLayout& layout)
 void PaletteWindow::refillCustomTags()
 {
     m_customTags->clear();
-    m_customTags->addItems(customTagListLines(m_editor.state.tagTables.custom));
+    for (const QString& line : customTagListLines(m_editor.state.tagTables.custom)) {
+        auto* item = new QListWidgetItem(line, m_customTags);
+        item->setToolTip(plainToolTip(line));
+    }
+    const int lines = m_customTags->sizeHintForColumn(0) + 2 * m_customTags->frameWidth()
+        + m_customTags->verticalScrollBar()->sizeHint().width();
+    m_customTags->setMinimumWidth(std::min(lines, screen()->availableGeometry().width() / CustomListScreenShare));
+    adjustSize();
 }
 
 void PaletteWindow::addSwatches(QVBoxLayout& layout)

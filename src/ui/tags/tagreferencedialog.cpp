@@ -61,6 +61,7 @@ TagReferenceDialog::TagReferenceDialog(Editor& editor, QWidget* parent)
     m_type->setEditable(true);
     m_type->addItems(TagTypes);
     m_type->setInsertPolicy(QComboBox::NoInsert);
+    m_type->setCompleter(nullptr); // a type is stored as typed
     m_typeLabel->setObjectName(QStringLiteral("TypeLabel"));
     m_typeLabel->setBuddy(m_type);
     m_typeLabel->installEventFilter(this);
@@ -151,6 +152,9 @@ void TagReferenceDialog::showEditor()
     m_comment->setText(fields.comment);
     m_startTag->setText(fields.startTag);
     m_endTag->setText(fields.endTag);
+    // A text longer than its field shows its start, as it is read.
+    for (QLineEdit* field : {m_title, m_comment, m_startTag, m_endTag})
+        field->setCursorPosition(0);
     m_type->setCurrentText(fields.type);
     m_store->setText(m_editor.storeCaption());
 }

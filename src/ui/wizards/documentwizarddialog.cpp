@@ -4,7 +4,6 @@
 #include "core/base/ports/ui.h"
 #include "core/base/program/programstate.h"
 #include "core/wizards/colourschemes.h"
-#include "core/wizards/filebrowse.h"
 #include "core/wizards/wizardframe.h"
 #include "ui/base/widgets/plainlabel.h"
 #include "ui/base/widgets/qtcolours.h"
@@ -122,8 +121,7 @@ QWidget* DocumentWizardDialog::coloursPage()
     auto* backgroundLabel = new PlainLabel(QStringLiteral("Background :"), page);
     backgroundLabel->setBuddy(m_background->field());
     m_background->addUrlButton();
-    m_background->addPickButton(QStringLiteral("..."), QStringLiteral("BrowseBackground"),
-                                [this] { return BrowsePictureLink(editor()); });
+    m_background->addPictureButton(QStringLiteral("..."), QStringLiteral("BrowseBackground"));
     m_fixed->setObjectName(QStringLiteral("Fixed"));
     backgroundRow->addWidget(backgroundLabel);
     backgroundRow->addWidget(m_background, 1);
@@ -194,7 +192,8 @@ QWidget* DocumentWizardDialog::schemesBox()
 
 DocumentFields DocumentWizardDialog::fields() const
 {
-    return {m_title->text(), m_meta->toPlainText(), m_background->text(), m_fixed->isChecked(), m_colours};
+    return {m_title->text(), m_meta->toPlainText(), m_background->text(), m_fixed->isChecked(), m_colours,
+            m_openingColours};
 }
 
 void DocumentWizardDialog::showFields(const DocumentFields& fields)
@@ -204,6 +203,7 @@ void DocumentWizardDialog::showFields(const DocumentFields& fields)
     m_background->setText(fields.background);
     m_fixed->setChecked(fields.fixed);
     m_colours = fields.colours;
+    m_openingColours = fields.openingColours;
     editElement(ColourElement::Background);
 }
 

@@ -53,6 +53,7 @@ private:
     void ok();
 
     PageColours m_colours{};
+    PageColours m_openingColours{};
     ColourElement m_edited = ColourElement::Background;
     bool m_showing = false; // the bars are being set, not moved by the person
     QLineEdit* m_title;

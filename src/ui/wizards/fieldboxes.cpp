@@ -22,8 +22,10 @@ QComboBox* listWithFreeText(const QString& name, const QStringList& items, QWidg
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
     box->setEditable(true);
-    // What is typed stays a text of the field; it does not become an item.
+    // What is typed stays a text of the field, as typed: it neither becomes an item nor is
+    // completed to one ("unlimited" is not "Unlimited").
     box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
     box->addItems(items);
     return box;
 }

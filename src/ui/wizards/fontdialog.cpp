@@ -155,7 +155,7 @@ void FontDialog::changeFace()
     const std::optional<ChosenFont> chosen = editor().ui.dialogs.run<Dialog::FontChooser>(editor());
     if (!chosen)
         return;
-    m_face->setText(chosen->family);
+    m_face->setText(fontFaceOf(chosen->family));
     if (chosen->bold)
         m_styles[std::size_t(FontStyle::Bold)]->setChecked(true);
     if (chosen->italic)

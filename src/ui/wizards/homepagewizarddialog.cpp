@@ -130,8 +130,7 @@ QWidget* HomePageWizardDialog::picturesStage()
     m_picture = new UrlBox(editor(), QStringLiteral("Picture"), UrlBox::Field::Text, stage);
     for (UrlBox* box : {m_background, m_picture}) {
         box->addUrlButton();
-        box->addPickButton(QStringLiteral("..."), QStringLiteral("Browse") + box->field()->objectName(),
-                           [this] { return BrowsePictureLink(editor()); });
+        box->addPictureButton(QStringLiteral("..."), QStringLiteral("Browse") + box->field()->objectName());
         connect(box, &UrlBox::changed, this, &HomePageWizardDialog::markDirty);
     }
     m_centrePicture = centreBox(QStringLiteral("CentrePicture"), stage);

@@ -3,7 +3,7 @@
 #include "core/base/files/regularfile.h"
 #include "core/base/ports/editor.h"
 #include "core/base/program/programstate.h"
-#include "core/wizards/rememberurl.h"
+#include "core/wizards/filebrowse.h"
 #include "core/wizards/wizardframe.h"
 #include "ui/base/widgets/plainlabel.h"
 #include "ui/wizards/buttontexts.h"
@@ -90,8 +90,8 @@ QWidget* ImageDialog::imagePage()
     auto* infoFrame = new QGroupBox(QStringLiteral("Info"), page);
     (new QVBoxLayout(infoFrame))->addWidget(info);
     m_source->addUrlButton();
-    QPushButton* browse = m_source->addPickButton(QStringLiteral("Browse"), QStringLiteral("Browse"), [this] { return pickPicture(); });
-    connect(browse, &QPushButton::clicked, this, [this] { pictureChosen(true); });
+    m_source->addPictureButton(QStringLiteral("Browse"), QStringLiteral("Browse"));
+    connect(m_source, &UrlBox::pictureChosen, this, &ImageDialog::takeSize);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(infoFrame);
     auto* sourceLabel = new PlainLabel(QStringLiteral("Image URL (SRC) :"), page);
@@ -110,9 +110,7 @@ QWidget* ImageDialog::advancedPage()
 {
     auto* page = new QWidget(this);
     m_lowSource->addUrlButton();
-    QPushButton* lowBrowse = m_lowSource->addPickButton(QStringLiteral("..."), QStringLiteral("BrowseLowSource"),
-                                                        [this] { return pickPicture(); });
-    connect(lowBrowse, &QPushButton::clicked, this, [this] { pictureChosen(false); });
+    m_lowSource->addPictureButton(QStringLiteral("..."), QStringLiteral("BrowseLowSource"));
     m_link->addUrlButton();
     m_link->addPickButton(QStringLiteral("..."), QStringLiteral("BrowseLink"),
                           [this] { return BrowsePageLink(editor(), LinkToFileTitle); });
@@ -135,30 +133,17 @@ QWidget* ImageDialog::advancedPage()
     return page;
 }
 
-std::optional<QString> ImageDialog::pickPicture()
+// The size is read from the file's header; the picture is not decoded. Only a regular file is
+// read: a named pipe would keep the dialog waiting for good.
+void ImageDialog::takeSize(const QString& picture)
 {
-    m_picked = BrowseForPicture(editor().ui, editor().state.settings);
-    if (!m_picked)
-        return std::nullopt;
-    return m_picked->link;
-}
-
-void ImageDialog::pictureChosen(bool takeSize)
-{
-    if (!m_picked)
+    if (!isRegularFile(picture))
         return;
-    const QString path = m_picked->path;
-    m_picked.reset();
-    // The size is read from the file's header; the picture is not decoded. Only a regular file is
-    // read: a named pipe would keep the dialog waiting for good.
-    if (takeSize && isRegularFile(path)) {
-        const QSize size = QImageReader(path).size();
-        if (size.isValid()) {
-            m_width->setText(QString::number(size.width()));
-            m_height->setText(QString::number(size.height()));
-        }
+    const QSize size = QImageReader(picture).size();
+    if (size.isValid()) {
+        m_width->setText(QString::number(size.width()));
+        m_height->setText(QString::number(size.height()));
     }
-    OfferPicturesFolder(editor(), path);
 }
 
 ImageFields ImageDialog::fields() const

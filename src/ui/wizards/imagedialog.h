@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/wizards/filebrowse.h"
 #include "core/wizards/imagewizard.h"
 #include "ui/wizards/wizarddialog.h"
 
@@ -28,10 +27,8 @@ public:
 private:
     QWidget* imagePage();
     QWidget* advancedPage();
-    // The "Browse" and "..." of a picture field: the picture's link; afterwards (pictureChosen) its
-    // size for the main picture, and its folder offered as the pictures folder.
-    std::optional<QString> pickPicture();
-    void pictureChosen(bool takeSize);
+    // The main picture's "Browse" fills the width and height from the picture chosen.
+    void takeSize(const QString& picture);
 
     QTabWidget* m_pages;
     UrlBox* m_source;
@@ -48,7 +45,6 @@ private:
     QLineEdit* m_height;
     QLineEdit* m_horizontalSpace;
     QLineEdit* m_verticalSpace;
-    std::optional<BrowsedFile> m_picked;
 };
 
 // Shows the image wizard; the tag, or nothing when it was cancelled.

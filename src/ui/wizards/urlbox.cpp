@@ -2,6 +2,8 @@
 
 #include "core/base/ports/editor.h"
 #include "core/base/program/programstate.h"
+#include "core/wizards/filebrowse.h"
+#include "core/wizards/rememberurl.h"
 #include "core/wizards/urlwizard.h"
 #include "ui/wizards/fieldboxes.h"
 
@@ -62,16 +64,36 @@ QPushButton* UrlBox::addUrlButton(const QString& text)
                          [this] { return PickUrl(m_editor, this->text()); });
 }
 
-QPushButton* UrlBox::addPickButton(const QString& text, const QString& name, const Pick& pick)
+QPushButton* UrlBox::addButton(const QString& text, const QString& name)
 {
     auto* button = new QPushButton(text, this);
     button->setObjectName(name);
     button->setAutoDefault(false);
+    m_row->addWidget(button);
+    return button;
+}
+
+QPushButton* UrlBox::addPickButton(const QString& text, const QString& name, const Pick& pick)
+{
+    QPushButton* button = addButton(text, name);
     connect(button, &QPushButton::clicked, this, [this, pick] {
         if (const std::optional<QString> picked = pick())
             setText(*picked);
     });
-    m_row->addWidget(button);
+    return button;
+}
+
+QPushButton* UrlBox::addPictureButton(const QString& text, const QString& name)
+{
+    QPushButton* button = addButton(text, name);
+    connect(button, &QPushButton::clicked, this, [this] {
+        const std::optional<BrowsedFile> picture = BrowseForPicture(m_editor.ui, m_editor.state.settings);
+        if (!picture)
+            return;
+        setText(picture->link);
+        Q_EMIT pictureChosen(picture->path);
+        OfferPicturesFolder(m_editor, picture->path);
+    });
     return button;
 }
 

@@ -40,6 +40,9 @@ public:
     QPushButton* addUrlButton(const QString& text = QStringLiteral("URL"));
     // A picker button with its object name.
     QPushButton* addPickButton(const QString& text, const QString& name, const Pick& pick);
+    // A picker button for a picture (BrowseForPicture): its link goes into the field, then
+    // pictureChosen tells its path and its folder is offered as the pictures folder.
+    QPushButton* addPictureButton(const QString& text, const QString& name);
     // Offers the saved URL list again, the text kept (after the URL manager changed the list).
     void refillSavedUrls();
 
@@ -48,8 +51,12 @@ Q_SIGNALS:
     void changed(const QString& text);
     // Enter was pressed in the field.
     void returnPressed();
+    // A picture button put the link of the picture at this path into the field.
+    void pictureChosen(const QString& path);
 
 private:
+    QPushButton* addButton(const QString& text, const QString& name);
+
     Editor& m_editor;
     QComboBox* m_list = nullptr;
     QLineEdit* m_line = nullptr;

@@ -66,6 +66,7 @@ TEST(CommandLine, EachFormReadsAsItsCommand)
         {args({}), editorWith({})},
         {args({"page.htm"}), editorWith({QStringLiteral("page.htm")})},
         {args({"--", "--page.htm"}), editorWith({QStringLiteral("--page.htm")})},
+        {args({"--", "-dash.htm"}), editorWith({QStringLiteral("-dash.htm")})},
         {args({"--help"}), batch(RunMode::Help, {})},
         {args({"-h", "page.htm"}), batch(RunMode::Help, {})},
         {args({"--version"}), batch(RunMode::Version, {})},
@@ -96,7 +97,11 @@ TEST(CommandLine, AWrongCommandLineSaysWhatIsWrong)
 {
     const std::vector<Case> cases{
         {args({"--bogus"}), failure("Unknown option 'bogus'.")},
-        {args({"-x", "page.htm"}), failure("Unknown option 'x'.")},
+        // A word with one dash may have been meant as a file: the message says how to name one.
+        {args({"-x", "page.htm"}),
+         failure("Unknown option 'x'.\nA FILE whose name begins with \"-\" is named after \"--\": qhtml -- -page.htm")},
+        {args({"-dash.htm"}), failure("Unknown options: d, a, s, ., t, m.\n"
+                                      "A FILE whose name begins with \"-\" is named after \"--\": qhtml -- -page.htm")},
         {args({"--check", "--target"}), failure("Missing value after '--target'.")},
         {args({"--check"}), failure("Name at least one FILE to work on.")},
         {args({"--upper", "--stdout"}), failure("Name at least one FILE to work on.")},
@@ -136,6 +141,7 @@ TEST(CommandLine, TheHelpListsEveryFormOptionAndExitCode)
                                "--upper ", "--lower ", "--compact ", "--stdout ", "--rtf "})
         EXPECT_TRUE(help.contains(QStringLiteral("\n  ") + QString::fromUtf8(option))) << option;
     EXPECT_TRUE(help.contains(QStringLiteral("Exit status: 0 when all went well, 1 when --check found an error")));
+    EXPECT_TRUE(help.contains(QStringLiteral("\nA FILE whose name begins with \"-\" is named after \"--\": qhtml -- -page.htm\n")));
 }
 
 } // namespace

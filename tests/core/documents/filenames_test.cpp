@@ -88,6 +88,31 @@ TEST_F(FileNames, ALowerCasedNameAsksBeforeItReplacesAnotherFile)
     }
 }
 
+// The save dialog asked before the person chose a file that exists: that file is the one written,
+// under its own name, by every way a name is chosen.
+TEST_F(FileNames, AChosenFileThatExistsIsWrittenUnderItsOwnName)
+{
+    const QString chosen = folder + QStringLiteral("B.htm");
+    const QString lowered = folder + QStringLiteral("b.htm");
+    for (const NewName& way : NewNames) {
+        SCOPED_TRACE(way.name);
+        TestHome::write(chosen, "<p>old</p>\r\n");
+        QFile::remove(lowered);
+        t.ui.messages.clear();
+        const int slot = typedPage().slot();
+        for (const Answer before : way.answersBefore)
+            t.ui.answer({before});
+        way.save(t, chosen);
+        EXPECT_EQ(TestHome::read(chosen), QByteArray("<p>new</p>\r\n"));
+        EXPECT_FALSE(QFile::exists(lowered));
+        EXPECT_EQ(t.ui.messages.size(), way.answersBefore.size());
+        if (const DocumentWindow* window = t.state.documents.window(slot); window && window->isOpen()) {
+            EXPECT_EQ(window->caption(), chosen);
+        }
+    }
+    EXPECT_EQ(t.state.frame.recentFiles().value(0), chosen);
+}
+
 TEST_F(FileNames, TheDocumentsOwnFileIsReplacedWithoutAQuestion)
 {
     TestHome::write(other, "<p>old</p>\r\n");

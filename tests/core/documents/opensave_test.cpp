@@ -1,5 +1,7 @@
 #include "core/base/commands/buttonkeys.h"
+#include "core/base/files/textcodec.h"
 #include "core/documents/documentwindows.h"
+#include "core/documents/encodingchange.h"
 #include "core/documents/opendocument.h"
 #include "core/documents/pagewrite.h"
 #include "core/documents/savedocument.h"
@@ -56,6 +58,40 @@ TEST_F(OpenAndSave, OpeningAndSavingKeepsEveryByte)
         EXPECT_EQ(TestHome::read(path), TestHome::read(testData(QString::fromLatin1(name))));
         EXPECT_FALSE(t.changed(t.state.documents.activeIndex));
     }
+    EXPECT_TRUE(t.ui.messages.isEmpty());
+}
+
+// A Windows-1252 page given characters the code page lacks changes to UTF-8 only when the person
+// says so: its own charset declaration would be wrong afterwards.
+TEST_F(OpenAndSave, AWindows1252PageTurnsUtf8OnlyWhenThePersonSaysSo)
+{
+    const QString path = copyOfTestData(QStringLiteral("cp1252-page.htm"));
+    const QByteArray before = TestHome::read(path);
+    ASSERT_TRUE(OpenFile(t.editor, path));
+    const DocumentWindow& window = *t.state.documents.window(t.state.documents.activeIndex);
+    t.pane().typeText(QStringLiteral("\u65E5\u672C \U0001D11E \u65E5 \u20AC "));
+    const QString question = EncodingChangeQuestion(path, {QStringLiteral("\u65E5"), QStringLiteral("\u672C"),
+                                                           QStringLiteral("\U0001D11E")});
+    EXPECT_EQ(question, QStringLiteral("The page ") + path
+                            + QStringLiteral(" is in Windows-1252, which has no \u65E5 \u672C \U0001D11E .\r\n\r\n"
+                                             "Save it in UTF-8 instead ? A charset the page declares must then say UTF-8."));
+
+    t.ui.answer({Answer::No});
+    SaveActive(t.editor);
+    EXPECT_EQ(t.ui.messages, (QList<Message>{{question, QStringLiteral("Quorbel HTML"), MessageIcon::Exclamation,
+                                              MessageButtons::YesNo}}));
+    EXPECT_EQ(TestHome::read(path), before);
+    EXPECT_TRUE(t.changed(window.slot()));
+    EXPECT_EQ(window.encoding, TextEncoding::Windows1252);
+
+    t.ui.answer({Answer::Yes});
+    SaveActive(t.editor);
+    EXPECT_EQ(decodeText(TestHome::read(path)).text, t.pane().text());
+    EXPECT_EQ(window.encoding, TextEncoding::Utf8);
+    EXPECT_FALSE(t.changed(window.slot()));
+
+    t.ui.messages.clear();
+    SaveActive(t.editor); // UTF-8 now: nothing more to ask
     EXPECT_TRUE(t.ui.messages.isEmpty());
 }
 

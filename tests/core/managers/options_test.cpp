@@ -145,7 +145,7 @@ TEST_F(Options, OkPlacesTheBarsAndTheFilePanesAndFollowsTheAddonNames)
     EXPECT_FALSE(t.state.frame.buttonTips());
     EXPECT_FALSE(t.state.frame.toolbarAtTop());
     EXPECT_TRUE(t.state.frame.tabsAtTop());
-    EXPECT_FALSE(t.state.frame.filePanesLeft());
+    EXPECT_FALSE(t.frame.filePaneState.left());
     EXPECT_EQ(menuRefreshes, 1);
     EXPECT_TRUE(CommandTable::isVisible(*ProgramCommands().find(CommandKey::AddonPrograms.at(2)), t.editor));
     EXPECT_FALSE(CommandTable::isVisible(*ProgramCommands().find(CommandKey::AddonPrograms.at(1)), t.editor));

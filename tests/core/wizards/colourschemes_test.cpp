@@ -1,3 +1,4 @@
+#include "core/base/files/datalines.h"
 #include "core/base/program/programstate.h"
 #include "core/wizards/colourschemes.h"
 #include "testeditor.h"
@@ -69,14 +70,24 @@ TEST(LoadSchemes, AMissingFileIsSaidAndWrittenEmpty)
     EXPECT_EQ(TestHome::read(t.home.programFolder() + SchemesFileName), QByteArray(" 0\r\n"));
 }
 
-TEST(LoadSchemes, ADamagedFileIsSaidAndKept)
+// The schemes after the damage are the person's: the file as it was is kept before the next save
+// writes the file anew.
+TEST(LoadSchemes, ADamagedFileIsSaidAndKeptBesideTheSchemesRead)
 {
     TestEditor t;
-    const QByteArray damaged = " 2\r\nSunny\r\n 1\r\n";
-    TestHome::write(t.home.programFolder() + SchemesFileName, damaged);
+    const QString path = t.home.programFolder() + SchemesFileName;
+    QByteArray damaged = " 3\r\n";
+    damaged += dataFileBytes(schemeLines({Sunny})).mid(4);
+    damaged += "Dusk\r\n 1\r\n";
+    TestHome::write(path + QStringLiteral(".damaged"), "an older copy");
+    TestHome::write(path, damaged);
     LoadSchemes(t.state, t.ui);
     EXPECT_EQ(t.ui.messageTexts(), QStringList{SchemesDamagedMessage});
-    EXPECT_EQ(TestHome::read(t.home.programFolder() + SchemesFileName), damaged);
+    EXPECT_EQ(t.state.documentWizard.storedSchemes, QList<StoredScheme>{Sunny});
+    EXPECT_EQ(TestHome::read(path + QStringLiteral(".damaged")), damaged);
+    EXPECT_TRUE(StoreScheme(t.state, t.ui, Sunny));
+    EXPECT_EQ(TestHome::read(path), dataFileBytes(schemeLines({Sunny, Sunny})));
+    EXPECT_EQ(TestHome::read(path + QStringLiteral(".damaged")), damaged);
 }
 
 TEST(StoreScheme, AddsAtTheEndAndWritesTheFileUpToTheLimit)

@@ -18,8 +18,8 @@ const QString Crlf = QStringLiteral("\r\n");
 DocumentFields openedOn(const QString& page)
 {
     const DocumentSettings settings = ScanDocument(page);
-    return {settings.title, settings.metas.join(Crlf), settings.background, settings.fixed,
-            coloursOf(settings, NormalScheme)};
+    const PageColours colours = coloursOf(settings, NormalScheme);
+    return {settings.title, settings.metas.join(Crlf), settings.background, settings.fixed, colours, colours};
 }
 
 TEST(ScanDocument, ReadsTitleMetasAndBodyAttributes)
@@ -36,7 +36,7 @@ TEST(ScanDocument, ReadsTitleMetasAndBodyAttributes)
                                            QStringLiteral("http-equiv=\"refresh\" content=\"5\"")}));
     EXPECT_EQ(settings.background, QStringLiteral("sky.gif"));
     EXPECT_TRUE(settings.fixed);
-    EXPECT_EQ(settings.colourCodes[0], QStringLiteral("ffffff"));
+    EXPECT_EQ(settings.colourCodes[0], QStringLiteral("FFFFFF"));
     EXPECT_EQ(settings.colourCodes[1], QStringLiteral("102030"));
     EXPECT_EQ(settings.colourCodes[2], std::nullopt);
     EXPECT_EQ(settings.colourCodes[3], QStringLiteral("00FF00"));
@@ -45,6 +45,33 @@ TEST(ScanDocument, ReadsTitleMetasAndBodyAttributes)
     EXPECT_EQ(colours[1], (ColourComponentValues{16, 32, 48}));
     EXPECT_EQ(colours[2], NormalScheme[2]);
     EXPECT_EQ(colours[3], (ColourComponentValues{0, 255, 0}));
+}
+
+// Colour codes are read as browsers read them: six or three digits after "#", in either case,
+// quoted or not; the first attribute of a name counts. Anything else names no code.
+TEST(ScanDocument, ReadsColourCodesAsBrowsersDo)
+{
+    struct Case
+    {
+        const char* value;
+        std::optional<QString> code;
+    };
+    const Case cases[] = {
+        {"\"#fff\"", QStringLiteral("FFFFFF")},    {"#FFFFFF", QStringLiteral("FFFFFF")},
+        {"'#a0B1c2'", QStringLiteral("A0B1C2")},   {"#08f", QStringLiteral("0088FF")},
+        {"navy", std::nullopt},                      {"\"#ff00\"", std::nullopt},
+        {"\"#gggggg\"", std::nullopt},             {"\"ffffff\"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const DocumentSettings settings = ScanDocument(QStringLiteral("<body text=%1>").arg(QString::fromUtf8(c.value)));
+        EXPECT_EQ(settings.colourCodes[1], c.code);
+    }
+    const DocumentSettings twice = ScanDocument(QStringLiteral("<body link=navy vlink=#f00 link=#00f>"));
+    EXPECT_EQ(twice.colourCodes[2], std::nullopt);
+    EXPECT_EQ(twice.colourCodes[3], QStringLiteral("FF0000"));
+    EXPECT_EQ(coloursOf(ScanDocument(QStringLiteral("<body bgcolor=\"#fff\">")), NormalScheme)[0],
+              (ColourComponentValues{255, 255, 255}));
 }
 
 TEST(ScanDocument, ManyMetaTagsAreAllRead)
@@ -141,6 +168,47 @@ TEST(RewriteDocument, WhiteBackgroundComesBackAloneAndNormalColoursGiveABareBody
     DocumentFields fields = openedOn(page);
     fields.colours = NormalScheme;
     EXPECT_EQ(RewriteDocument(page, fields, false), QStringLiteral("<body>\r\nHi\r\n</BODY>"));
+}
+
+// OK with nothing changed gives back a page's colours as it named them: a code in the wizard's own
+// form, and a colour it cannot read as written. A colour the person changed is written anew.
+TEST(RewriteDocument, ColoursComeBackAsThePageNamedThem)
+{
+    struct Case
+    {
+        const char* what;
+        QString body;
+        std::function<void(DocumentFields&)> change;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"a three-digit code", QStringLiteral("<body bgcolor=\"#fff\">"), [](DocumentFields&) {},
+         QStringLiteral("<body bgcolor=\"#FFFFFF\">")},
+        {"an unquoted code", QStringLiteral("<BODY BGCOLOR=#FFFFFF>"), [](DocumentFields&) {},
+         QStringLiteral("<BODY BGCOLOR=\"#FFFFFF\">")},
+        {"names and a code the wizard cannot read", QStringLiteral("<body text=navy link=\"#12\" class=x>"),
+         [](DocumentFields&) {}, QStringLiteral("<body text=navy link=\"#12\" class=x>")},
+        {"a name whose colour was changed", QStringLiteral("<body text=navy onload=\"go()\">"),
+         [](DocumentFields& f) { f.colours[1] = {255, 0, 0}; },
+         QStringLiteral("<body text=\"#FF0000\" onload=\"go()\">")},
+        {"a name whose colour was changed to the normal one", QStringLiteral("<body text=navy>"),
+         [](DocumentFields& f) {
+             f.openingColours[1] = {0, 0, 128};
+             f.colours[1] = NormalScheme[1];
+         },
+         QStringLiteral("<body>")},
+        {"another colour changed beside a name", QStringLiteral("<body bgcolor=white>"),
+         [](DocumentFields& f) { f.colours[4] = {0, 255, 0}; },
+         QStringLiteral("<body alink=\"#00FF00\" bgcolor=white>")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString page = c.body + QStringLiteral("\r\nHi\r\n</body>");
+        DocumentFields fields = openedOn(page);
+        c.change(fields);
+        const bool upper = c.body.startsWith(QStringLiteral("<BODY"));
+        EXPECT_EQ(RewriteDocument(page, fields, upper), c.expected + QStringLiteral("\r\nHi\r\n</body>"));
+    }
 }
 
 TEST(RewriteDocument, MissingTagsAreAdded)

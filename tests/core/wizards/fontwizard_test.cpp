@@ -61,6 +61,19 @@ TEST(BuildFont, OpensTheStylesInOrderAndClosesThemInReverse)
     }
 }
 
+TEST(FontFace, IsTheFamilyNameWithoutItsFoundry)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"P052 [urw]", "P052"},
+        {"Nimbus Sans [UKWN]", "Nimbus Sans"},
+        {"DejaVu Serif", "DejaVu Serif"},
+        {"Font [one] Two", "Font [one] Two"},
+        {"[urw]", "[urw]"},
+    };
+    for (const auto& [family, face] : cases)
+        EXPECT_EQ(fontFaceOf(QString::fromUtf8(family)), QString::fromUtf8(face)) << family;
+}
+
 class FontWizard : public ::testing::Test
 {
 protected:

@@ -35,9 +35,11 @@ TEST(BuildUrl, PutsThePartsTogetherWellFormed)
         {"none", "", "", "", "a.htm", "", "a.htm"},
         {"none", "www", "8080", "", "a.htm", "", "www:8080/a.htm"},
         {"none", "www/", "", "pub/", "", "", "www/pub/"},
-        // A type with a path: the path always starts with "/" after the server.
+        // A type with a path: a "/" between the server and what follows it, none after the last part.
         {"http://", "", "", "", "", "", "http://"},
-        {"http://", "www.example.org", "", "", "", "", "http://www.example.org/"},
+        {"http://", "www.example.org", "", "", "", "", "http://www.example.org"},
+        {"http://", "img.example/a.png", "", "", "", "", "http://img.example/a.png"},
+        {"http://", "img.example/a.png", "", "", "", "top", "http://img.example/a.png#top"},
         {"http://", "www.example.org", "", "pub/docs", "a.htm", "top", "http://www.example.org/pub/docs/a.htm#top"},
         {"http://", "www.example.org", "", "", "a.htm", "", "http://www.example.org/a.htm"},
         {"http://", "www.example.org", "8080", "pub", "", "", "http://www.example.org:8080/pub/"},

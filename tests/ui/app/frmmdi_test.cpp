@@ -12,11 +12,13 @@
 #include "core/documents/documentcontroller.h"
 #include "core/documents/opendocument.h"
 #include "core/documents/savedocument.h"
+#include "core/managers/options.h"
 #include "core/tags/tagatcaret.h"
 #include "dialogdriver.h"
 #include "scriptedui.h"
 #include "testhome.h"
 #include "ui/base/ports/qtui.h"
+#include "ui/base/widgets/twips.h"
 #include "ui/documents/frmnotepad.h"
 #include "ui/documents/panewidget.h"
 #include "ui/tags/toolbarstrip.h"
@@ -168,7 +170,8 @@ TEST_F(MainWindow, TheBarsFollowTheirPositions)
     EXPECT_GT(toolbar, documents);
 }
 
-// Centred once shown and laid out, also while a message about the command-line file stands over it.
+// Centred with its frame once shown and laid out, also while a message about the command-line file
+// stands over it.
 TEST_F(MainWindow, StandsCentredOnTheScreenAtTheSizeItIsLaidOutAt)
 {
     state.settings.SaveWindowSettings = false;
@@ -183,6 +186,85 @@ TEST_F(MainWindow, StandsCentredOnTheScreenAtTheSizeItIsLaidOutAt)
     EXPECT_LE(offCentreWhileAsked, 2);
     EXPECT_GE(offCentreWhileAsked, 0);
     EXPECT_LE(offCentre(), 2);
+}
+
+// The settings keep the window's size as it has it, so it is the same at every start; a first start
+// keeps the size its bars gave it, on the screen.
+TEST_F(MainWindow, KeepsItsSizeFromOneRunToTheNext)
+{
+    state.settings.SaveWindowSettings = true;
+    SaveSettings(state);
+    start();
+    const QRect first = window.frameGeometry();
+    EXPECT_TRUE(window.screen()->geometry().contains(first));
+    EXPECT_EQ(fromTwips(window, state.settings.WindowWidth), window.width());
+    EXPECT_EQ(fromTwips(window, state.settings.WindowHeight), window.height());
+    RunShutdown(window.editor());
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        ProgramState next;
+        next.paths.ProgramFolder = home.programFolder();
+        ScriptedUi nextUi;
+        frmMDI again(next, nextUi);
+        RunStartup(again.editor(), QString());
+        QApplication::processEvents();
+        EXPECT_EQ(again.frameGeometry(), first);
+        RunShutdown(again.editor());
+    }
+}
+
+// The standard size is smaller than the bars need: the window takes the size it can, centred.
+TEST_F(MainWindow, RestoringTheWindowPositionKeepsTheWindowCentredOnTheScreen)
+{
+    start();
+    window.move(700, 600);
+    RestoreMainWindowPosition(window.editor());
+    QApplication::processEvents();
+    const QRect frame = window.frameGeometry();
+    EXPECT_TRUE(window.screen()->geometry().contains(frame));
+    EXPECT_LE((frame.center() - window.screen()->geometry().center()).manhattanLength(), 2);
+    EXPECT_EQ(state.settings.WindowWidth, 9660);
+    EXPECT_EQ(state.settings.WindowHeight, 6585);
+}
+
+// The main window, its document windows and its messages show the program's own icon, not Qt's.
+TEST_F(MainWindow, TheWindowsShowTheProgramsIcon)
+{
+    start();
+    const QImage own(QStringLiteral(":/icons/32x32/quorbel-html.png"));
+    ASSERT_FALSE(own.isNull());
+    QMessageBox box;
+    for (const QWidget* shown : {static_cast<QWidget*>(&window), static_cast<QWidget*>(window.mdiArea().activeSubWindow()),
+                                 static_cast<QWidget*>(&box)}) {
+        SCOPED_TRACE(shown->metaObject()->className());
+        EXPECT_EQ(shown->windowIcon().pixmap(32, 32).toImage().convertToFormat(own.format()), own);
+    }
+}
+
+// With MaximizeEditor the window shows once, maximised: a window shown and hidden again before the
+// window manager has taken it may never map.
+TEST_F(MainWindow, AMaximisedStartShowsTheWindowOnce)
+{
+    state.settings.MaximizeEditor = true;
+    SaveSettings(state);
+    QStringList shownAndHidden;
+    struct Watch : QObject
+    {
+        QStringList& seen;
+        explicit Watch(QStringList& s) : seen(s) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+                seen << (event->type() == QEvent::Show ? QStringLiteral("show") : QStringLiteral("hide"));
+            return false;
+        }
+    } watch(shownAndHidden);
+    window.installEventFilter(&watch);
+    start();
+    window.removeEventFilter(&watch);
+    EXPECT_EQ(shownAndHidden, QStringList{QStringLiteral("show")});
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.isMaximized());
 }
 
 // Data without text, as a clipboard nobody owns gives it, goes nowhere and breaks nothing, by every

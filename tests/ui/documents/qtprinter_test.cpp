@@ -1,9 +1,14 @@
 // Printing through QPrinter into PDF files, read back with pdftotext (poppler-utils).
 #include "core/documents/printing.h"
+#include "dialogdriver.h"
 #include "testeditor.h"
 #include "ui/base/ports/qtprinter.h"
 
+#include <QComboBox>
+#include <QDialog>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 
@@ -23,7 +28,7 @@ class PdfPrinter : public QtPrinter
 public:
     explicit PdfPrinter(QString folder) : m_folder(std::move(folder)) {}
 
-    std::optional<PrintChoice> choosePrint(bool) override { return choice; }
+    std::optional<PrintChoice> choosePrint(bool, const QString&) override { return choice; }
     bool printJob(const QStringList& lines) override
     {
         device().setOutputFormat(QPrinter::PdfFormat);
@@ -85,6 +90,43 @@ TEST_F(PrintingToPdf, EachCopyIsAJobWithTheHeaderTheRulesAndTheTextAndTheLastRul
         EXPECT_EQ(pages.last().trimmed(), Rule);
     }
     EXPECT_TRUE(t.ui.messages.isEmpty());
+}
+
+// A desktop without a printer prints into a PDF file: the print dialog offers it, proposing the
+// document's name, and the file holds the printout once.
+TEST(PrintDialog, OffersPrintingIntoAPdfFileNamedAfterTheDocument)
+{
+    TestHome home;
+    QtPrinter printer;
+    const QString file = home.path(QStringLiteral("walks.pdf"));
+    QString proposed;
+    std::optional<PrintChoice> choice;
+    whileModal([&] { choice = printer.choosePrint(false, QStringLiteral("walks.htm")); },
+               [&](QWidget& modal) {
+                   auto* printers = modal.findChild<QComboBox*>(QStringLiteral("printers"));
+                   auto* name = modal.findChild<QLineEdit*>(QStringLiteral("filename"));
+                   const int pdf = printers ? printers->findText(QStringLiteral("Print to File (PDF)")) : -1;
+                   if (pdf >= 0 && name) {
+                       printers->setCurrentIndex(pdf);
+                       proposed = name->text();
+                       name->setText(file);
+                       static_cast<QDialog&>(modal).accept();
+                   } else {
+                       static_cast<QDialog&>(modal).reject();
+                   }
+               });
+    ASSERT_TRUE(choice) << "the print dialog offers no PDF file";
+    // Qt proposes the file from the document's name on the desktop's own platform.
+    EXPECT_EQ(printer.device().docName(), QStringLiteral("walks.htm"));
+    if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+        EXPECT_TRUE(proposed.endsWith(QStringLiteral("/walks.pdf"))) << proposed.toStdString();
+    }
+    EXPECT_EQ(choice->copies, 1);
+    ASSERT_TRUE(printer.printJob(printoutLines(QStringLiteral("/web/walks.htm"), QStringLiteral("1/2/26"),
+                                               QStringLiteral("10:00"), QStringLiteral("<P>Walks</P>"))));
+    const QStringList pages = pdfPages(file);
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("<P>Walks</P>")));
 }
 
 TEST_F(PrintingToPdf, APrinterThatCannotBeReachedSaysSoOnce)

@@ -4,6 +4,7 @@
 #include "core/base/program/settingsfile.h"
 #include "core/base/state/tagstate.h"
 #include "core/managers/folderchooser.h"
+#include "core/managers/options.h"
 #include "core/wizards/imagewizard.h"
 #include "core/wizards/linkwizard.h"
 #include "dialogdriver.h"
@@ -101,6 +102,22 @@ TEST_F(FilePaneWindow, TheSwitchShowsThePanesDockedOnTheirSideWithTheirFiles)
         EXPECT_EQ(paneSwitch().text(), QStringLiteral("&Open"));
         EXPECT_FALSE(dock().isVisible());
     }
+}
+
+// OK of the options moves open panes to the side chosen, and the next opening keeps it.
+TEST_F(FilePaneWindow, TheSideBarOptionMovesThePanes)
+{
+    start(true);
+    paneSwitch().click();
+    OptionsFields fields = LoadOptionsFields(state.settings);
+    fields.sideBarLeft = false;
+    ApplyOptions(window.editor(), fields, state.settings.WordWrap);
+    QApplication::processEvents();
+    EXPECT_TRUE(dock().isVisible());
+    EXPECT_EQ(window.dockWidgetArea(&dock()), Qt::RightDockWidgetArea);
+    paneSwitch().click();
+    paneSwitch().click();
+    EXPECT_EQ(window.dockWidgetArea(&dock()), Qt::RightDockWidgetArea);
 }
 
 // Closed panes are not on the screen, so start-up neither builds them nor reads their folders;

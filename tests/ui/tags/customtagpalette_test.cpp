@@ -5,11 +5,13 @@
 #include "dialogdriver.h"
 #include "markedpane.h"
 #include "testeditor.h"
+#include "ui/base/widgets/plaintext.h"
 #include "ui/base/widgets/qtcolours.h"
 #include "ui/tags/palettewindow.h"
 
 #include <QListWidget>
 #include <QPointer>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,23 @@ TEST_F(CustomPalette, ListsTheCustomTagsOnTheMenuColour)
     EXPECT_EQ(list().palette().color(QPalette::Base), toQColor(t.state.settings.MenuBackColour));
     EXPECT_TRUE(button(*window, QStringLiteral("&Close")).isEnabled());
     EXPECT_FALSE(button(*window, QStringLiteral("&Help")).isEnabled());
+}
+
+// A long line shows whole: the palette grows for it, up to half the screen's width, and its tip
+// holds it all.
+TEST_F(CustomPalette, ShowsItsLinesWhole)
+{
+    const QString start = QStringLiteral("<span class=\"note\" style=\"color: #804000; font-style: italic\">");
+    t.state.tagTables.custom = {{QStringLiteral("Note"), QStringLiteral("A note for the reader"), start, QStringLiteral("</span>")},
+                                {QStringLiteral("Long"), QString(500, u'x'), QStringLiteral("<b>"), QStringLiteral("</b>")}};
+    delete window;
+    window = new PaletteWindow(t.editor, ProgramCommands(), customPalette());
+    window->adjustSize();
+    window->show();
+    const QString note = list().item(0)->text();
+    EXPECT_GE(list().viewport()->width(), list().fontMetrics().horizontalAdvance(note));
+    EXPECT_LE(window->width(), window->screen()->availableGeometry().width() / 2 + 20);
+    EXPECT_EQ(list().item(1)->toolTip(), plainToolTip(list().item(1)->text()));
 }
 
 TEST_F(CustomPalette, APressPicksTheTagAndADoubleClickPutsItAroundTheSelection)

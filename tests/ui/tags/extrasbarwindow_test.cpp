@@ -7,6 +7,7 @@
 #include "core/base/ports/editpane.h"
 #include "core/base/commands/modaldialog.h"
 #include "core/base/program/programstate.h"
+#include "core/tags/extrasbar.h"
 #include "core/tags/extrasentities.h"
 #include "dialogdriver.h"
 #include "scriptedui.h"
@@ -14,12 +15,20 @@
 #include "ui/app/frmmdi.h"
 #include "ui/app/toolwindowregistry.h"
 #include "ui/base/widgets/twips.h"
+#include "ui/documents/frmnotepad.h"
+#include "ui/documents/panewidget.h"
 #include "ui/tags/extrasbarwindow.h"
+#include "ui/tags/holdtodrag.h"
 #include "ui/tags/toolbarstrip.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QScreen>
 #include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -233,6 +242,54 @@ TEST_F(ExtrasBarWindowTest, FirstStandsNearTheMainWindowsLowerRightCornerAndOpen
     state.extrasBar.position = QPoint(1500, 3000);
     run(CommandKey::ExtraTagBar);
     EXPECT_EQ(bar()->pos(), QPoint(fromTwips(window, 1500), fromTwips(window, 3000)));
+}
+
+// Near the lower right corner of a main window that fills the screen, the bar would stand partly
+// off it: it opens moved left and up, whole on the screen.
+TEST_F(ExtrasBarWindowTest, OpensWholeOnTheScreen)
+{
+    window.showMaximized();
+    QApplication::processEvents();
+    PlaceExtrasBar(window.editor());
+    run(CommandKey::ExtraTagBar);
+    ASSERT_TRUE(bar());
+    const QRect screen = window.screen()->geometry();
+    EXPECT_TRUE(screen.contains(bar()->frameGeometry()));
+    EXPECT_GE(bar()->frameGeometry().right(), screen.right() - 4);
+}
+
+// After a drag from the bar onto a pane the main window is the active one again, so typing goes on
+// in the page.
+TEST_F(ExtrasBarWindowTest, ADropOnThePaneGivesTheMainWindowTheKeyboardBack)
+{
+    window.show();
+    run(CommandKey::ExtraTagBar);
+    QApplication::setActiveWindow(bar());
+    ASSERT_EQ(QApplication::activeWindow(), bar());
+    state.tags.dragTagPair = {QStringLiteral("<b>"), QStringLiteral("</b>")};
+    const std::unique_ptr<QMimeData> data(tagPairMimeData(QStringLiteral("Bold")));
+    QWidget* viewport = qobject_cast<frmNotePad*>(window.mdiArea().activeSubWindow()->widget())->paneWidget().viewport();
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+    QApplication::processEvents();
+    EXPECT_TRUE(pane().text().contains(QStringLiteral("<B></B>")));
+    EXPECT_EQ(QApplication::activeWindow(), &window);
+}
+
+// A click in the bar hands the keyboard back to the page. A window manager still giving the bar
+// the click's activation may turn the first request down: the main window asks again.
+TEST_F(ExtrasBarWindowTest, AClickGivesTheMainWindowTheKeyboardBackEvenWhenTheFirstRequestIsTurnedDown)
+{
+    window.show();
+    run(CommandKey::ExtraTagBar);
+    auto& list = child<QListWidget>(*bar(), QStringLiteral("lstCustom"));
+    const QPoint line = list.visualItemRect(list.item(0)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, line);
+    QApplication::processEvents();
+    QApplication::setActiveWindow(bar()); // the window manager's late activation of the bar
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &window; }, 2000));
 }
 
 TEST_F(ExtrasBarWindowTest, TagsReopensTheBarOnTopWithAllTags)

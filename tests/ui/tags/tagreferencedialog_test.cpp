@@ -75,6 +75,18 @@ TEST_F(TagReferenceWindow, OpensOnTheFirstCategoryWithItsFirstTag)
     EXPECT_EQ(type().currentText(), QStringLiteral("My own"));
 }
 
+// A text longer than its field shows from its start.
+TEST_F(TagReferenceWindow, LongTextsShowTheirStart)
+{
+    t.state.tagTables.reference.tags[0].comment = QStringLiteral("The start. ") + QString(300, u'x');
+    dialog = std::make_unique<TagReferenceDialog>(t.editor);
+    dialog->show();
+    QLineEdit& comment = field("Comment");
+    EXPECT_EQ(comment.cursorPosition(), 0);
+    titles().setCurrentRow(1);
+    EXPECT_EQ(comment.cursorPosition(), 0);
+}
+
 TEST_F(TagReferenceWindow, AnEmptyCategoryReadsAddTag)
 {
     categories().setCurrentRow(9);

@@ -54,7 +54,9 @@ TEST_F(FontDialogTest, OkGivesTheTagsAroundTheText)
     FontDialog dialog(t.editor);
     dialog.show();
     child<QComboBox>(dialog, QStringLiteral("TextSize")).setCurrentText(QStringLiteral("+2"));
-    t.ui.dialogs.set<Dialog::FontChooser>([](Editor&) { return std::optional(ChosenFont{QStringLiteral("DejaVu Serif"), false, true}); });
+    // The font dialog lists a family that two foundries make with the foundry; FACE takes the name.
+    t.ui.dialogs.set<Dialog::FontChooser>(
+        [](Editor&) { return std::optional(ChosenFont{QStringLiteral("DejaVu Serif [PfEd]"), false, true}); });
     click(dialog, QStringLiteral("&Change"));
     t.ui.answerColour(colourNumber(255, 0, 0));
     click(dialog, QStringLiteral("&Foreground colour"));

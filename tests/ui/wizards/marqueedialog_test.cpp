@@ -62,4 +62,26 @@ TEST(MarqueeDialog, DoneGivesTheElementOfTheFields)
                              "color=#000005 bgcolor=#FFFF00>Hi</MARQUEE>"));
 }
 
+// The loop box offers "Unlimited", "1" to "10"; what is typed goes out as typed, also once the
+// person has left the field, never completed or matched to an item.
+TEST(MarqueeDialog, TheLoopGoesOutAsTyped)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("unlimited"), QStringLiteral(" loop=unlimited ")},
+        {QStringLiteral("Un"), QStringLiteral(" loop=Un ")},
+        {QStringLiteral("Unlimited"), QStringLiteral(" loop=infinite ")},
+    };
+    for (const auto& [typed, attribute] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        TestEditor t;
+        MarqueeDialog dialog(t.editor);
+        dialog.show();
+        QLineEdit& loop = *child<QComboBox>(dialog, QStringLiteral("Loop")).lineEdit();
+        QTest::keyClicks(&loop, typed);
+        Q_EMIT loop.editingFinished(); // as leaving the field does
+        click(dialog, QStringLiteral("&Done"));
+        EXPECT_TRUE(dialog.dialogResult()->StartTag.contains(attribute)) << dialog.dialogResult()->StartTag.toStdString();
+    }
+}
+
 } // namespace

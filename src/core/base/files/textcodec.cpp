@@ -21,19 +21,25 @@ constexpr std::array<char16_t, 32> Windows1252High = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// The Windows-1252 byte of a character, or nothing when the code page lacks it.
+std::optional<char> windows1252Byte(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return char(c);
+    const auto* found = std::find(Windows1252High.begin(), Windows1252High.end(), c);
+    if (found == Windows1252High.end())
+        return std::nullopt;
+    return char(0x80 + (found - Windows1252High.begin()));
+}
+
 std::optional<QByteArray> toWindows1252(const QString& text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            bytes[i] = char(c);
-            continue;
-        }
-        const auto* found = std::find(Windows1252High.begin(), Windows1252High.end(), c);
-        if (found == Windows1252High.end())
+        const std::optional<char> byte = windows1252Byte(text.at(i).unicode());
+        if (!byte)
             return std::nullopt;
-        bytes[i] = char(0x80 + (found - Windows1252High.begin()));
+        bytes[i] = *byte;
     }
     return bytes;
 }
@@ -76,6 +82,22 @@ DecodedText decodeText(const QByteArray& bytes)
                                                                                      : LineEndStyle::CrLf;
     decoded.text = withCrLf(decoded.text);
     return decoded;
+}
+
+QStringList charactersOutsideWindows1252(const QString& text, int most)
+{
+    QStringList lacking;
+    for (qsizetype i = 0; i < text.size() && lacking.size() < most; ++i) {
+        if (windows1252Byte(text.at(i).unicode()))
+            continue;
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const QString character = text.mid(i, pair ? 2 : 1);
+        if (!lacking.contains(character))
+            lacking << character;
+        if (pair)
+            ++i;
+    }
+    return lacking;
 }
 
 std::optional<QByteArray> encodeText(const QString& text, TextEncoding encoding, LineEndStyle lineEnds)

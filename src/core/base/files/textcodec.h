@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -31,5 +32,9 @@ QString fromWindows1252(const QByteArray& bytes);
 // written in Windows-1252. UTF-8 that starts with U+FEFF gets a byte order mark, so that reading
 // it back keeps the character.
 std::optional<QByteArray> encodeText(const QString& text, TextEncoding encoding, LineEndStyle lineEnds);
+
+// The characters of the text that Windows-1252 cannot write, each once, in the order they first
+// stand, at most the number given.
+QStringList charactersOutsideWindows1252(const QString& text, int most);
 
 } // namespace qhtml

@@ -27,10 +27,15 @@ public:
     // A new document window with its two panes, not yet shown.
     virtual std::unique_ptr<DocumentView> createDocumentView(int slot) = 0;
     virtual void setMainWindowVisible(bool visible) = 0;
-    // Where the main window stands and its size, and the screen's size, in twips.
+    // Where the main window stands (the top left of its frame) and the size inside its frame, and
+    // the screen's size, in twips. A window is never made smaller than its bars need.
     virtual WindowGeometry mainWindowGeometry() const = 0;
     virtual void setMainWindowGeometry(const WindowGeometry& geometry) = 0;
+    // What the desktop's frame adds to the main window's width and height, in twips; nothing before
+    // the window first shows, when the frame is not known yet.
+    virtual QSize mainWindowFrameSize() const = 0;
     virtual QSize screenSize() const = 0;
+    // Maximises the main window; one that is not shown yet shows maximised.
     virtual void maximizeMainWindow() = 0;
     virtual void arrangeWindows(Arrangement arrangement) = 0;
     // Hides or shows again the floating extras tag bar.

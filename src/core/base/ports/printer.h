@@ -27,9 +27,9 @@ class Printer
 public:
     virtual ~Printer() = default;
 
-    // The print dialog, offering the selection when there is one; printing to a file is not
-    // offered. Nothing when cancelled.
-    virtual std::optional<PrintChoice> choosePrint(bool selectionOffered) = 0;
+    // The print dialog, offering the selection when there is one, and printing into a PDF file,
+    // which it proposes to name after the document. Nothing when cancelled.
+    virtual std::optional<PrintChoice> choosePrint(bool selectionOffered, const QString& documentName) = 0;
     // The printer setup dialog; however it ends, nothing follows from it.
     virtual void setUp() = 0;
     // One job of one copy: the lines in a fixed-pitch font; a line wider than the page goes on

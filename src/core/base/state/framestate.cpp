@@ -87,12 +87,4 @@ void FrameState::setBarPlacement(bool toolbarAtTop, bool tabsAtTop)
     Q_EMIT barPlacementChanged();
 }
 
-void FrameState::setFilePanesLeft(bool left)
-{
-    if (m_filePanesLeft == left)
-        return;
-    m_filePanesLeft = left;
-    Q_EMIT filePanesPlacementChanged();
-}
-
 } // namespace qhtml

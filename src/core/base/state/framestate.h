@@ -54,9 +54,6 @@ public:
     bool toolbarAtTop() const { return m_toolbarAtTop; }
     bool tabsAtTop() const { return m_tabsAtTop; }
     void setBarPlacement(bool toolbarAtTop, bool tabsAtTop);
-    // Which side of the main window the file panes dock at.
-    bool filePanesLeft() const { return m_filePanesLeft; }
-    void setFilePanesLeft(bool left);
 
     // Has the menus shown again as their commands' rules now give them, after a change the menus
     // cannot see (the add-on programs' names).
@@ -72,7 +69,6 @@ Q_SIGNALS:
     void currentTabChanged(int index);
     void toolbarVisibleChanged(bool visible);
     void barPlacementChanged();
-    void filePanesPlacementChanged();
     void recentFilesChanged();
     void buttonTipsChanged(bool on);
     void menusChanged();
@@ -90,7 +86,6 @@ private:
     bool m_buttonTips = true;
     bool m_toolbarAtTop = true;
     bool m_tabsAtTop = false;
-    bool m_filePanesLeft = true;
 };
 
 } // namespace qhtml

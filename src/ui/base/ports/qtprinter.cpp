@@ -104,19 +104,26 @@ QPrinter& QtPrinter::device()
     return *m_printer;
 }
 
-std::optional<PrintChoice> QtPrinter::choosePrint(bool selectionOffered)
+// Printing into a PDF file ("Print to File (PDF)") is how a desktop without a printer prints.
+std::optional<PrintChoice> QtPrinter::choosePrint(bool selectionOffered, const QString& documentName)
 {
     QPrinter& printer = device();
     printer.setPrintRange(QPrinter::AllPages);
+    // The dialog proposes the PDF file in the user's folder under the document's name.
+    printer.setDocName(documentName);
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setOutputFileName(QString());
     QPrintDialog dialog(&printer, m_parent);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, selectionOffered);
     // Pages are made while printing, so the program takes no page range itself; a range chosen
     // anyway is handed to the print server, which prints only those pages.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    const PrintChoice choice{std::max(1, printer.copyCount()), printer.printRange() == QPrinter::Selection};
+    // A file holds the printout once: copies are for paper.
+    const int copies = printer.outputFormat() == QPrinter::PdfFormat ? 1 : std::max(1, printer.copyCount());
+    const PrintChoice choice{copies, printer.printRange() == QPrinter::Selection};
     // Every copy is a job of its own.
     printer.setCopyCount(1);
     return choice;

@@ -23,7 +23,7 @@ public:
 
     void setParentWindow(QWidget* parent) { m_parent = parent; }
 
-    std::optional<PrintChoice> choosePrint(bool selectionOffered) override;
+    std::optional<PrintChoice> choosePrint(bool selectionOffered, const QString& documentName) override;
     void setUp() override;
     bool printJob(const QStringList& lines) override;
 

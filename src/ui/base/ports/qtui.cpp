@@ -6,6 +6,7 @@
 #include "ui/base/widgets/filefilter.h"
 #include "ui/base/widgets/plaintext.h"
 #include "ui/base/widgets/qtcolours.h"
+#include "ui/base/widgets/wholecaptions.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -110,11 +111,19 @@ QString displayed(QString text)
 
 } // namespace
 
-// Every message is plain text: a tag in a file name or in a fixed text is shown as written.
+QtUi::QtUi()
+{
+    keepMessageCaptionsWhole();
+}
+
+// Every message is plain text: a tag in a file name or in a fixed text is shown as written. Before
+// the main window shows (a rebuilt settings file, the upgrade greeting) a message stands centred on
+// the screen rather than over the window's place to come.
 Answer QtUi::showMessage(const Message& message)
 {
+    QWidget* over = m_parent && m_parent->isVisible() ? m_parent.data() : nullptr;
     QMessageBox box(iconOf(message.icon), plainWindowTitle(message.caption), displayed(message.text),
-                    buttonsOf(message.buttons), m_parent);
+                    buttonsOf(message.buttons), over);
     box.setTextFormat(Qt::PlainText);
     const QList<Answer> answers = answersOf(message.buttons);
     // A button of words of the program's own has no icon of a standard one.

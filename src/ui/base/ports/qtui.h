@@ -8,10 +8,13 @@
 
 namespace qhtml {
 
-// The program's questions and messages as Qt dialogs over the main window.
+// The program's questions and messages as Qt dialogs over the main window. Every message box of
+// the program, Qt's own too, is wide enough for its caption once there is a QtUi.
 class QtUi : public Ui
 {
 public:
+    QtUi();
+
     void setParentWindow(QWidget* parent)
     {
         m_parent = parent;
