@@ -77,12 +77,18 @@ private:
     std::unique_ptr<frmMDI> m_window;
 };
 
-// With AutoColourHtml the pane is coloured again after the replacement.
+// With AutoColourHtml the pane is coloured again after the replacement; with a regular expression
+// and back-references "a walk to" becomes "to walk a".
 void ReplaceAllOnAFullPage(benchmark::State& state)
 {
     Program program(state.range(0) != 0);
+    const bool regularExpression = state.range(1) != 0;
+    program.search().RegularExpression = regularExpression;
     const QString page = walksPage();
-    const ReplaceRequest request{QStringLiteral("walk"), QStringLiteral("hike"), SearchDirection::AllDocument, false};
+    const ReplaceRequest request = regularExpression
+        ? ReplaceRequest{QStringLiteral("(\\w+) walk (\\w+)"), QStringLiteral("\\2 walk \\1"),
+                         SearchDirection::AllDocument, false}
+        : ReplaceRequest{QStringLiteral("walk"), QStringLiteral("hike"), SearchDirection::AllDocument, false};
     for (auto _ : state) {
         state.PauseTiming();
         program.startAfresh(page);
@@ -90,9 +96,15 @@ void ReplaceAllOnAFullPage(benchmark::State& state)
         ReplaceAll(program.editor(), request);
         program.paint();
     }
-    state.counters["replaced"] = double(program.pane().text().count(QStringLiteral("hike")));
+    state.counters["replaced"] = double(program.pane().text().count(regularExpression ? QStringLiteral("to walk a")
+                                                                                       : QStringLiteral("hike")));
 }
-BENCHMARK(ReplaceAllOnAFullPage)->ArgName("autocolour")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplaceAllOnAFullPage)
+    ->ArgNames({"autocolour", "regex"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond);
 
 void FindNextOnAFullPage(benchmark::State& state)
 {

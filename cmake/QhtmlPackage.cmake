@@ -1,7 +1,8 @@
 # `cpack -G DEB` makes quorbel-html_<version>_<arch>.deb from what `cmake --install` puts in place.
 # Its Depends are worked out by dpkg-shlibdeps from the libraries the program links (Qt 6's
-# runtime libraries and what they stand on), plus Qt's platform plugins, which the editor loads
-# at run time and no link names.
+# runtime libraries and what they stand on), plus what it loads at run time and no link names:
+# Qt's platform plugins, libtidy for the HTML5 check and Hunspell for spelling (with a dictionary
+# recommended).
 set(CPACK_PACKAGE_NAME quorbel-html)
 set(CPACK_PACKAGE_VENDOR "The Quorbel HTML developers")
 set(CPACK_PACKAGE_CONTACT "The Quorbel HTML developers <quorbel-html@quorbel.example>")
@@ -22,6 +23,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QHTML_MAKER_HOME_PAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libtidy5deb1, libhunspell-1.7-0")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hunspell-en-us | hunspell-dictionary")
 
 include(CPack)

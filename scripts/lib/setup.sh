@@ -16,13 +16,14 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 }
 
-# What building and running the editor needs.
-program_packages="cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core"
+# What building and running the editor needs: libtidy for the HTML5 check, Hunspell and its
+# American English dictionary for spelling (the program loads both when first needed).
+program_packages="cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core libtidy-dev libhunspell-dev hunspell-en-us"
 # What the tests need besides: GoogleTest, pdftotext to read back what was printed, and the
 # desktop's tools that check and read a registered desktop entry, the validators of the
-# installed desktop entry, metainfo and man page, and lintian for the Debian package (which the
-# test makes with what $package_packages brings).
-test_packages="googletest libgtest-dev poppler-utils desktop-file-utils shared-mime-info libglib2.0-bin appstream man-db lintian"
+# installed desktop entry, metainfo and man page, lintian for the Debian package (which the
+# test makes with what $package_packages brings), and Debian's tidy to compare the HTML5 check with.
+test_packages="googletest libgtest-dev poppler-utils desktop-file-utils shared-mime-info libglib2.0-bin appstream man-db lintian tidy"
 # What the fuzz targets need: clang with its sanitizer and libFuzzer runtimes.
 fuzz_packages="clang libclang-rt-dev"
 # What the benchmarks need besides: Google Benchmark, Xlib for the window-map watch, the X server

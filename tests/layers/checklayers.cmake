@@ -2,7 +2,7 @@
 # folders below it, and core never includes ui. base is split into rooms with an order of their
 # own, below every other folder. Run as: cmake -DSOURCE_DIR=<src> -P checklayers.cmake
 set(QHTML_CORE_LAYERS
-  base/text base/files base/ports base/state base/recovery base/program base/commands
+  base/text base/files base/spelling base/ports base/state base/recovery base/program base/commands
   colouring documents tags wizards transforms analysis managers app)
 set(QHTML_UI_LAYERS
   base/widgets base/ports

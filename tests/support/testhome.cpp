@@ -7,7 +7,7 @@
 namespace qhtml::test {
 
 namespace {
-const QList<QByteArray> Variables = {"QHTML_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"};
+const QList<QByteArray> Variables = {"QHTML_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "DICPATH"};
 }
 
 TestHome::TestHome() : m_previousCurrent(QDir::currentPath())
@@ -19,6 +19,8 @@ TestHome::TestHome() : m_previousCurrent(QDir::currentPath())
     qputenv("XDG_CONFIG_HOME", (m_dir.path() + QStringLiteral("/config")).toUtf8());
     qputenv("XDG_DATA_HOME", (m_dir.path() + QStringLiteral("/data")).toUtf8());
     qputenv("XDG_STATE_HOME", (m_dir.path() + QStringLiteral("/state")).toUtf8());
+    // Hunspell's dictionaries: the test dictionaries first, then the system's (en_US).
+    qputenv("DICPATH", QHTML_TEST_DATA_DIR "/dictionaries");
 }
 
 TestHome::~TestHome()

@@ -12,7 +12,8 @@ namespace qhtml::test {
 
 // A fresh program folder and per-user configuration for one test: QHTML_HOME, XDG_CONFIG_HOME,
 // XDG_DATA_HOME and XDG_STATE_HOME point into a temporary folder for as long as it lives, so no
-// test touches a real user's files.
+// test touches a real user's files; DICPATH names the test dictionaries (tests/data/dictionaries)
+// before the system's.
 class TestHome
 {
 public:

@@ -1,5 +1,6 @@
 #include "core/analysis/analysiscommands.h"
 
+#include "core/analysis/spellcheck.h"
 #include "core/base/commands/activepane.h"
 #include "core/base/commands/commandkeys.h"
 #include "core/base/commands/commandtable.h"
@@ -50,10 +51,16 @@ QString AnalysedFileLabel(const Editor& editor)
     return QStringLiteral("File : ") + fileNamePart(activeCaption(editor));
 }
 
-QStringList CheckActivePage(Editor& editor, const TickedTargets& ticked)
+QStringList CheckActivePage(Editor& editor, const CheckChoices& choices)
 {
-    const BusyCursor busy(editor.ui);
-    return checkHtml(activeText(editor), ticked);
+    PageCheck check;
+    {
+        const BusyCursor busy(editor.ui);
+        check = checkPage(activeText(editor), choices);
+    }
+    if (!check.trouble.isEmpty())
+        editor.ui.message(check.trouble, MessageIcon::Exclamation);
+    return checkReport(check.findings);
 }
 
 PageStatistics ScanActivePage(Editor& editor)
@@ -71,6 +78,8 @@ void AddAnalysisCommands(CommandTable& commands)
 {
     commands.add({CommandKey::PageStats, QStringLiteral("&Page Stats"), QStringLiteral("Ctrl+J"), finishing(OpenPageStats)});
     commands.add({CommandKey::HtmlChecker, QStringLiteral("&HTML Checker"), QStringLiteral("F7"), finishing(OpenHtmlChecker)});
+    commands.add({CommandKey::CheckSpelling, QStringLiteral("Check S&pelling"), QStringLiteral("Ctrl+F7"),
+                  finishing(CheckSpelling)});
 }
 
 } // namespace qhtml

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/analysis/htmlchecker.h"
+#include "core/analysis/pagecheck.h"
 #include "core/analysis/pagestatistics.h"
 
 #include <QString>
@@ -34,8 +34,9 @@ void OpenPageStats(Editor& editor);
 
 // The line both dialogs head with: "File : " and the active window's file name.
 QString AnalysedFileLabel(const Editor& editor);
-// The checker's report on the active pane, under the hourglass.
-QStringList CheckActivePage(Editor& editor, const TickedTargets& ticked);
+// The checker's report on the active pane as it stands, under the hourglass. When tidy cannot
+// look, the report has the other findings and a message says why.
+QStringList CheckActivePage(Editor& editor, const CheckChoices& choices);
 // The statistics of the active pane, under the hourglass.
 PageStatistics ScanActivePage(Editor& editor);
 // The printout of a scan of the active page, dated now.

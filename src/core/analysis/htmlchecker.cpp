@@ -161,12 +161,12 @@ std::vector<CheckFinding> htmlFindings(const QString& text, const TickedTargets&
     return findings;
 }
 
-QStringList checkHtml(const QString& text, const TickedTargets& ticked)
+QStringList checkReport(const std::vector<CheckFinding>& findings)
 {
     QStringList report{QStringLiteral("-- Checking Documents HTML"), QStringLiteral(" ")};
     qsizetype warnings = 0;
     qsizetype errors = 0;
-    for (const CheckFinding& finding : htmlFindings(text, ticked)) {
+    for (const CheckFinding& finding : findings) {
         report << reportLine(finding);
         ++(finding.kind == FindingKind::Error ? errors : warnings);
     }
@@ -174,6 +174,11 @@ QStringList checkHtml(const QString& text, const TickedTargets& ticked)
            << withSignPosition(warnings) + QStringLiteral(" Warning(s)")
            << withSignPosition(errors) + QStringLiteral(" Error(s)");
     return report;
+}
+
+QStringList checkHtml(const QString& text, const TickedTargets& ticked)
+{
+    return checkReport(htmlFindings(text, ticked));
 }
 
 } // namespace qhtml

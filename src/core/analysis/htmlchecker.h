@@ -74,8 +74,11 @@ struct CheckFinding
 // ticked target does not support. Tag case does not matter. Line numbers go on past any size.
 std::vector<CheckFinding> htmlFindings(const QString& text, const TickedTargets& ticked);
 
-// The checker's report on a page, line by line: the findings above and the two counts. Counts go
-// on past any size.
+// The checker's report of findings, line by line, between its heading and the two counts. Counts
+// and line numbers go on past any size.
+QStringList checkReport(const std::vector<CheckFinding>& findings);
+
+// The checker's report on a page, line by line: the findings above and the two counts.
 QStringList checkHtml(const QString& text, const TickedTargets& ticked);
 
 } // namespace qhtml

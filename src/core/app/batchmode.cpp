@@ -1,8 +1,12 @@
 #include "core/app/batchmode.h"
 
+#include "core/analysis/pagecheck.h"
+#include "core/base/files/programfolder.h"
 #include "core/base/files/userstore.h"
 #include "core/base/files/wholefile.h"
 #include "core/base/program/largedocuments.h"
+#include "core/base/spelling/pagewords.h"
+#include "core/base/spelling/spelling.h"
 #include "core/base/text/tagcase.h"
 #include "core/documents/pagefile.h"
 #include "core/transforms/documenttransforms.h"
@@ -22,6 +26,8 @@ namespace {
 
 const QString ProgramName = QStringLiteral("qhtml");
 constexpr qsizetype AverageFindingLength = 60; // a report line without its file name
+// The most suggestions --spell prints for a word.
+constexpr qsizetype PrintedSuggestions = 5;
 constexpr QFileDevice::Permissions AnyoneMayWrite(QFileDevice::WriteOwner | QFileDevice::WriteGroup
                                                   | QFileDevice::WriteOther);
 const QString LargeHint = QStringLiteral("; --large takes it");
@@ -77,25 +83,70 @@ std::optional<PageFile> readPage(const QString& file, const DocumentLimits& limi
     return std::nullopt;
 }
 
+// A line of a report on a file, as compilers print them: "FILE:LINE: kind: text".
+QString reportLine(const QString& file, qsizetype line, const QString& kind, const QString& text)
+{
+    return file % u':' % QString::number(line) % QStringLiteral(": ") % kind % QStringLiteral(": ") % text % u'\n';
+}
+
 int checkFile(const QString& file, const CommandLine& line, QIODevice& out, QIODevice& err)
 {
     const std::optional<PageFile> page = readPage(file, batchLimits(line), err);
     if (!page)
         return ExitTrouble;
-    int code = ExitSuccess;
+    const PageCheck check = checkPage(page->content.text, line.checks);
+    if (!check.trouble.isEmpty()) {
+        complain(err, file, check.trouble);
+        return ExitTrouble;
+    }
+    int code = check.html5Found ? ExitCheckFoundErrors : ExitSuccess;
     // The findings of a file go out in one write: a page can have thousands.
-    const std::vector<CheckFinding> findings = htmlFindings(page->content.text, line.targets);
     QString report;
-    report.reserve(qsizetype(findings.size()) * (file.size() + AverageFindingLength));
-    for (const CheckFinding& finding : findings) {
+    report.reserve(qsizetype(check.findings.size()) * (file.size() + AverageFindingLength));
+    for (const CheckFinding& finding : check.findings) {
         const bool error = finding.kind == FindingKind::Error;
-        report += file % u':' % QString::number(finding.line)
-            % (error ? QStringLiteral(": error: ") : QStringLiteral(": warning: ")) % finding.text % u'\n';
+        report += reportLine(file, finding.line, error ? QStringLiteral("error") : QStringLiteral("warning"),
+                             finding.text);
         if (error)
             code = ExitCheckFoundErrors;
     }
     print(out, report);
     return code;
+}
+
+// "WORD (suggestion, suggestion)", or the word alone when the dictionary offers nothing.
+QString misspeltLine(const QString& word, const Speller& speller)
+{
+    const QStringList suggestions = speller.suggestions(word).mid(0, PrintedSuggestions);
+    if (suggestions.isEmpty())
+        return word;
+    return word % QStringLiteral(" (") % suggestions.join(QStringLiteral(", ")) % u')';
+}
+
+int spellFile(const QString& file, const DocumentLimits& limits, Spelling& spelling, QIODevice& out, QIODevice& err)
+{
+    const std::optional<PageFile> page = readPage(file, limits, err);
+    if (!page)
+        return ExitTrouble;
+    const QString& text = page->content.text;
+    const PageSpeller speller = spelling.spellerFor(text, programFolderPath());
+    if (!speller.speller) {
+        complain(err, file, speller.trouble);
+        return ExitTrouble;
+    }
+    QString report;
+    qsizetype line = 1;
+    qsizetype counted = 0; // the position the line is counted up to
+    visitPageWords(text, 0, PageEnd, [&](PageWord&& word) {
+        if (spelling.accepts(*speller.speller, word.word))
+            return true;
+        line += QStringView(text).sliced(counted, word.start - counted).count(u'\n');
+        counted = word.start;
+        report += reportLine(file, line, QStringLiteral("misspelt"), misspeltLine(word.word, *speller.speller));
+        return true;
+    });
+    print(out, report);
+    return report.isEmpty() ? ExitSuccess : ExitCheckFoundErrors;
 }
 
 int transformFile(const QString& file, const CommandLine& line, QIODevice& out, QIODevice& err)
@@ -150,11 +201,13 @@ int printRichText(const QString& file, const DocumentLimits& limits, QIODevice& 
     return ExitSuccess;
 }
 
-int runFile(const QString& file, const CommandLine& line, QIODevice& out, QIODevice& err)
+int runFile(const QString& file, const CommandLine& line, Spelling& spelling, QIODevice& out, QIODevice& err)
 {
     switch (line.mode) {
     case RunMode::Check:
         return checkFile(file, line, out, err);
+    case RunMode::Spell:
+        return spellFile(file, batchLimits(line), spelling, out, err);
     case RunMode::RichText:
         return printRichText(file, batchLimits(line), out, err);
     default:
@@ -167,8 +220,9 @@ int runOnEachFile(CommandLine line, QIODevice& out, QIODevice& err)
     // The store is read once for all the files.
     line.large = batchLimits(line) == LargeDocumentLimits;
     int code = ExitSuccess;
+    Spelling spelling;
     for (const QString& file : line.files)
-        code = std::max(code, runFile(file, line, out, err));
+        code = std::max(code, runFile(file, line, spelling, out, err));
     return code;
 }
 
@@ -213,6 +267,7 @@ int RunCommandLine(const CommandLine& line, QIODevice& out, QIODevice& err)
                        % QStringLiteral("\nTry 'qhtml --help' for more information.\n"));
         return ExitTrouble;
     case RunMode::Check:
+    case RunMode::Spell:
     case RunMode::Transform:
     case RunMode::RichText:
         return runOnEachFile(line, out, err);

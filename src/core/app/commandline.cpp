@@ -13,6 +13,7 @@ namespace {
 const QString HelpOption = QStringLiteral("help");
 const QString VersionOption = QStringLiteral("version");
 const QString CheckOption = QStringLiteral("check");
+const QString SpellOption = QStringLiteral("spell");
 const QString TargetOption = QStringLiteral("target");
 const QString StdoutOption = QStringLiteral("stdout");
 const QString LargeOption = QStringLiteral("large");
@@ -40,18 +41,21 @@ constexpr qsizetype HelpWidth = 79;
 const QString Usage = QStringLiteral(
     "Usage: qhtml [FILE]\n"
     "       qhtml --check [--target NAME]... [--large] FILE...\n"
+    "       qhtml --spell [--large] FILE...\n"
     "       qhtml --format|--upper|--lower|--compact [--stdout] [--large] FILE...\n"
     "       qhtml --rtf [--large] FILE...\n"
     "\n"
     "Quorbel HTML, an editor for hand-written HTML pages. Without options it opens\n"
-    "the editor, with FILE open when one is named. --check, the rewrites and --rtf\n"
-    "run without a display.\n"
+    "the editor, with FILE open when one is named. --check, --spell, the rewrites\n"
+    "and --rtf run without a display.\n"
     "\n") + FileAfterDashes + u'\n';
 
 const QString ExitCodes = QStringLiteral(
     "\n"
-    "Exit status: 0 when all went well, 1 when --check found an error in a file,\n"
-    "2 when a file could not be read or rewritten or the command line is wrong.\n"
+    "Exit status: 0 when all went well, 1 when --check found an error in a file\n"
+    "(against html5: anything at all) or --spell a misspelt word, 2 when a file\n"
+    "could not be read or rewritten, a check could not be made or the command line\n"
+    "is wrong.\n"
     "A file is never changed when its command fails.\n");
 
 QString targetNames()
@@ -59,6 +63,7 @@ QString targetNames()
     QStringList names;
     for (const char* name : CheckTargetOptionNames)
         names << QLatin1StringView(name);
+    names << QLatin1StringView(Html5TargetOptionName);
     return names.join(QStringLiteral(", "));
 }
 
@@ -73,8 +78,13 @@ std::vector<QCommandLineOption> options()
                         "FILE:LINE: warning: ... lines.")},
         {TargetOption,
          QStringLiteral("With --check: checks for the browser or standard NAME (one of ") % targetNames()
-             % QStringLiteral("); give it again for more. Without it, for all of them."),
+             % QStringLiteral("); give it again for more. Without it, for all of them but html5, which tidy "
+                              "checks when it is named."),
          QStringLiteral("NAME")},
+        {SpellOption,
+         QStringLiteral("Checks the spelling of the text of each FILE (never its markup) and prints FILE:LINE: "
+                        "misspelt: WORD (suggestions) for each misspelt word. The dictionary follows the page's lang "
+                        "attribute, else the locale, else en_US; the personal word list counts.")},
         {TransformOptions[0].name,
          QStringLiteral("Rewrites each FILE as Format All HTML does: the tags in upper case, laid out on lines with "
                         "indents.")},
@@ -143,10 +153,15 @@ CommandLine failed(const QString& error)
     return line;
 }
 
+bool isTargetName(const QString& name, const char* optionName)
+{
+    return name.compare(QLatin1StringView(optionName), Qt::CaseInsensitive) == 0;
+}
+
 std::optional<int> targetIndex(const QString& name)
 {
     for (int target = 0; target < CheckTargetCount; ++target) {
-        if (name.compare(QLatin1StringView(CheckTargetOptionNames[target]), Qt::CaseInsensitive) == 0)
+        if (isTargetName(name, CheckTargetOptionNames[target]))
             return target;
     }
     return std::nullopt;
@@ -157,13 +172,17 @@ CommandLine withTargets(CommandLine line, const QStringList& names)
 {
     if (names.isEmpty())
         return line;
-    line.targets.fill(false);
+    line.checks.targets.fill(false);
     for (const QString& name : names) {
+        if (isTargetName(name, Html5TargetOptionName)) {
+            line.checks.html5 = true;
+            continue;
+        }
         const std::optional<int> target = targetIndex(name);
         if (!target)
             return failed(QStringLiteral("Unknown target '") % name % QStringLiteral("'; the targets are ")
                           % targetNames() % u'.');
-        line.targets[*target] = true;
+        line.checks.targets[*target] = true;
     }
     return line;
 }
@@ -175,6 +194,10 @@ CommandLine batchCommand(const QCommandLineParser& parser)
     int commands = 0;
     if (parser.isSet(CheckOption)) {
         line.mode = RunMode::Check;
+        ++commands;
+    }
+    if (parser.isSet(SpellOption)) {
+        line.mode = RunMode::Spell;
         ++commands;
     }
     for (const TransformOption& option : TransformOptions) {
@@ -189,7 +212,8 @@ CommandLine batchCommand(const QCommandLineParser& parser)
         ++commands;
     }
     if (commands > 1)
-        return failed(QStringLiteral("Give only one of --check, --format, --upper, --lower, --compact and --rtf."));
+        return failed(
+            QStringLiteral("Give only one of --check, --spell, --format, --upper, --lower, --compact and --rtf."));
     if (parser.isSet(TargetOption) && line.mode != RunMode::Check)
         return failed(QStringLiteral("--target goes with --check."));
     if (parser.isSet(StdoutOption) && line.mode != RunMode::Transform)

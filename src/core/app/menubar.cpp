@@ -48,7 +48,7 @@ const std::vector<Menu>& DocumentMenuBar()
                   {command(CommandKey::FramesWizard), command(CommandKey::MetaWizard), command(CommandKey::JavaWizard),
                    command(CommandKey::MarqueeWizard)})}},
         {QStringLiteral("mnuTools"), QStringLiteral("&Tools"),
-         {command(CommandKey::HtmlChecker), separator(),
+         {command(CommandKey::HtmlChecker), command(CommandKey::CheckSpelling), separator(),
           submenu(QStringLiteral("Alhem"), QStringLiteral("All of document"),
                   {command(CommandKey::CompactDocument), command(CommandKey::FormatAllHtml),
                    command(CommandKey::UppercaseAllHtml), command(CommandKey::LowercaseAllHtml),

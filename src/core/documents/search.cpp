@@ -10,6 +10,7 @@
 #include "core/base/text/numbertext.h"
 #include "core/colouring/colourview.h"
 #include "core/documents/documentcontroller.h"
+#include "core/documents/regexsearch.h"
 
 #include <algorithm>
 #include <vector>
@@ -35,7 +36,7 @@ int findOccurrence(const QString& text, const QString& findText, int start, Sear
 }
 
 ReplacedText replaceOccurrences(const QString& text, const QString& findText, const QString& replaceText,
-                                int start, SearchDirection direction, bool matchCase)
+                                int start, SearchDirection direction, bool matchCase, std::vector<int>* occurrences)
 {
     const int findLength = int(findText.size());
     // The occurrences in the order the searches find them, as positions of the text before.
@@ -55,7 +56,8 @@ ReplacedText replaceOccurrences(const QString& text, const QString& findText, co
     }
     const int last = found.back();
     std::sort(found.begin(), found.end());
-    result.occurrences = found;
+    if (occurrences)
+        *occurrences = found;
     result.text.reserve(text.size() + qsizetype(found.size()) * (replaceText.size() - findLength));
     int copied = 0;
     for (int at : found) {
@@ -69,18 +71,54 @@ ReplacedText replaceOccurrences(const QString& text, const QString& findText, co
     return result;
 }
 
+namespace {
+
+// The regular expression FindText is, or nothing after saying why it is none.
+std::optional<QRegularExpression> validExpression(Editor& editor, const QString& pattern)
+{
+    QRegularExpression expression = searchExpression(pattern, editor.state.search.MatchCase);
+    if (const QString problem = patternProblem(expression); !problem.isEmpty()) {
+        editor.ui.message(problem, MessageIcon::Exclamation);
+        return std::nullopt;
+    }
+    return expression;
+}
+
+// What one search of the pane from start finds for FindText, or nothing when FindText is a pattern
+// that says why it cannot be searched for.
+std::optional<TextMatch> searchPane(Editor& editor, const QString& text, int start)
+{
+    const SearchState& search = editor.state.search;
+    if (!search.RegularExpression) {
+        const int found = findOccurrence(text, search.FindText, start, search.FindDirection, search.MatchCase);
+        return TextMatch{found, found >= 0 ? int(search.FindText.size()) : 0};
+    }
+    const std::optional<QRegularExpression> expression = validExpression(editor, search.FindText);
+    if (!expression)
+        return std::nullopt;
+    return findMatch(text, *expression, start, search.FindDirection);
+}
+
+} // namespace
+
+bool SearchPatternUsable(Editor& editor, const QString& findText)
+{
+    return !editor.state.search.RegularExpression || validExpression(editor, findText);
+}
+
 void Search(Editor& editor)
 {
     EditPane* pane = ActivePane(editor);
     if (!pane)
         return;
     SearchState& search = editor.state.search;
-    const int found = findOccurrence(pane->text(), search.FindText, searchStart(search, pane->selStart()),
-                                     search.FindDirection, search.MatchCase);
-    if (found >= 0) {
+    const std::optional<TextMatch> found = searchPane(editor, pane->text(), searchStart(search, pane->selStart()));
+    if (!found)
+        return;
+    if (found->found()) {
         pane->setFocus();
-        pane->setSelStart(found);
-        pane->setSelLength(int(search.FindText.size()));
+        pane->setSelStart(found->start);
+        pane->setSelLength(found->length);
     } else {
         editor.ui.message(CannotFindPrefix + u'"' + search.FindText + u'"');
     }
@@ -95,10 +133,19 @@ void ReplaceIn(Editor& editor, const QString& findText, const QString& replaceTe
         return;
     SearchState& search = editor.state.search;
     search.FindText = findText;
-    // The replacement as the pane holds it, so that the caret lands where the pane would put it.
-    const ReplacedText replaced = replaceOccurrences(pane->text(), findText, withCrLf(replaceText),
-                                                     searchStart(search, pane->selStart()),
-                                                     search.FindDirection, search.MatchCase);
+    const int start = searchStart(search, pane->selStart());
+    ReplacedText replaced;
+    std::vector<int> occurrences;
+    if (search.RegularExpression) {
+        const std::optional<QRegularExpression> expression = validExpression(editor, findText);
+        if (!expression)
+            return;
+        replaced = replaceMatches(pane->text(), *expression, replaceText, start, search.FindDirection);
+    } else {
+        // The replacement as the pane holds it, so that the caret lands where the pane would put it.
+        replaced = replaceOccurrences(pane->text(), findText, withCrLf(replaceText), start, search.FindDirection,
+                                      search.MatchCase, &occurrences);
+    }
     if (replaced.count == 0) {
         editor.ui.message(TextNotFoundMessage, MessageIcon::Question);
         return;
@@ -108,12 +155,17 @@ void ReplaceIn(Editor& editor, const QString& findText, const QString& replaceTe
         return;
     }
     TakeSnapshot(editor);
-    std::vector<TextChange> changes;
-    changes.reserve(replaced.occurrences.size());
-    const QString replacement = withCrLf(replaceText);
-    for (const int at : replaced.occurrences)
-        changes.push_back({at, int(findText.size()), replacement});
-    pane->replaceStretches(changes);
+    if (search.RegularExpression) {
+        pane->setText(replaced.text);
+    } else {
+        // Each occurrence replaced in its place, as one change.
+        std::vector<TextChange> changes;
+        changes.reserve(occurrences.size());
+        const QString replacement = withCrLf(replaceText);
+        for (const int at : occurrences)
+            changes.push_back({at, int(findText.size()), replacement});
+        pane->replaceStretches(changes);
+    }
     pane->setSelStart(replaced.caret);
     search.FirstFind = false;
     search.LastFindPos = pane->selStart();

@@ -33,21 +33,29 @@ struct ReplacedText
     QString text;
     int count = 0;
     int caret = 0;
-    std::vector<int> occurrences; // where each replaced occurrence began in the text before, in order
 };
 
 // Replaces occurrence after occurrence as a search from start finds them. Each next search goes on
 // from the text put in: downwards one character after it, upwards before the replaced occurrence,
-// so the text put in is never searched again.
+// so the text put in is never searched again. occurrences, when given, takes where each replaced
+// occurrence began in the text before, in order.
 ReplacedText replaceOccurrences(const QString& text, const QString& findText, const QString& replaceText,
-                                int start, SearchDirection direction, bool matchCase);
+                                int start, SearchDirection direction, bool matchCase,
+                                std::vector<int>* occurrences = nullptr);
 
-// One search of the active pane for FindText: selects what it finds or says it cannot find it.
+// Whether a find text can be searched for: always, unless it is meant as a regular expression
+// and is none, which a message then says.
+bool SearchPatternUsable(Editor& editor, const QString& findText);
+
+// One search of the active pane for FindText (a regular expression with RegularExpression):
+// selects what it finds or says it cannot find it; a pattern that is not a regular expression says
+// why and finds nothing.
 void Search(Editor& editor);
 
-// Replace All in the active pane, with the search state's direction and case: the new text goes
-// into the pane at once and the count is reported. A result beyond the text space changes nothing.
-// The pane's text before is kept for Undo.
+// Replace All in the active pane, with the search state's direction, case and kind of search: the
+// new text goes into the pane at once and the count is reported. A result beyond the text space,
+// or a pattern that is not a regular expression (which says why), changes nothing. The pane's
+// text before is kept for Undo, so one Undo takes it all back.
 void ReplaceIn(Editor& editor, const QString& findText, const QString& replaceText);
 
 } // namespace qhtml

@@ -30,12 +30,13 @@ void openAfresh(Editor& editor, ToolWindow window)
 SearchFields findDialogFields(const Editor& editor)
 {
     const SearchState& search = editor.state.search;
-    return {dialogFindText(editor), search.MatchCase, search.FindDirection};
+    return {dialogFindText(editor), search.MatchCase, search.FindDirection, search.RegularExpression};
 }
 
 SearchFields replaceDialogFields(const Editor& editor)
 {
-    return {dialogFindText(editor), editor.state.search.MatchCase, SearchDirection::AllDocument};
+    const SearchState& search = editor.state.search;
+    return {dialogFindText(editor), search.MatchCase, SearchDirection::AllDocument, search.RegularExpression};
 }
 
 bool canSearchFor(const QString& findText)
@@ -71,6 +72,11 @@ void ChooseMatchCase(Editor& editor, bool matchCase)
     editor.state.search.MatchCase = matchCase;
 }
 
+void ChooseRegularExpression(Editor& editor, bool regularExpression)
+{
+    editor.state.search.RegularExpression = regularExpression;
+}
+
 void CancelSearchDialog(Editor& editor, const QString& findText, bool matchCase)
 {
     editor.state.search.FindText = findText;
@@ -87,6 +93,9 @@ void ReplaceAll(Editor& editor, const ReplaceRequest& request)
 {
     SearchState& search = editor.state.search;
     search.FindDirection = request.direction;
+    // A pattern that is none is said once, not once for each document.
+    if (!SearchPatternUsable(editor, request.findText))
+        return;
     if (!request.allOpenDocuments) {
         ReplaceIn(editor, request.findText, request.replaceText);
         return;

@@ -14,6 +14,7 @@ struct SearchFields
     QString findText;
     bool matchCase = false;
     SearchDirection direction = SearchDirection::Down;
+    bool regularExpression = false;
 
     bool operator==(const SearchFields&) const = default;
 };
@@ -32,9 +33,11 @@ void FindNext(Editor& editor);
 // "&Replace": opens the Replace dialog afresh.
 void OpenReplaceDialog(Editor& editor);
 
-// What the dialogs' controls do. A direction button or the case box counts at once.
+// What the dialogs' controls do. A direction button, the case box or the regular expression box
+// counts at once.
 void ChooseSearchDirection(Editor& editor, SearchDirection direction);
 void ChooseMatchCase(Editor& editor, bool matchCase);
+void ChooseRegularExpression(Editor& editor, bool regularExpression);
 // Cancel keeps the dialog's text and case for the next search.
 void CancelSearchDialog(Editor& editor, const QString& findText, bool matchCase);
 // The Find dialog's "&Find": one search for its text.
@@ -49,7 +52,8 @@ struct ReplaceRequest
     bool allOpenDocuments = false;
 };
 // Replaces in the active document, or in every open document from the top, one after the other,
-// and then goes back to the document that was active.
+// and then goes back to the document that was active. A regular expression that is none is said
+// once and nothing is replaced.
 void ReplaceAll(Editor& editor, const ReplaceRequest& request);
 
 } // namespace qhtml

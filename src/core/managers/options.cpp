@@ -89,6 +89,7 @@ void ApplyOptions(Editor& editor, const OptionsFields& fields, bool wordWrapWhen
     panes.setOpen(panes.open(), state.settings.SideBarLeft);
     for (DocumentWindow* window : state.documents.openWindows())
         RestyleWindow(editor, *window);
+    state.spelling.announceChange();
     if (state.settings.WordWrap == wordWrapWhenOpened)
         return;
     ApplyWordWrap(editor, state.settings.WordWrap);

@@ -65,6 +65,7 @@ const FieldPairs<bool>& flagFields()
         {&S::ImportTextUsingPre, &F::importTextUsingPre},
         {&S::FullWebPaths, &F::fullWebPaths},
         {&S::AutoColourHtml, &F::autoColourHtml},
+        {&S::UnderlineMisspelt, &F::underlineMisspelt},
         {&S::AutosaveHomeFolder, &F::autosaveHomeFolder},
     };
     return pairs;

@@ -60,6 +60,7 @@ struct OptionsFields
     bool fullWebPaths = false;
     bool largeDocuments = false; // kept in the per-user store, not in the settings file
     bool autoColourHtml = false;
+    bool underlineMisspelt = false;
     ColourNumber normalTextColour = 0;
     ColourNumber tagColour = 0;
     ColourNumber containerColour = 0;

@@ -1,6 +1,7 @@
 #include "ui/analysis/htmlcheckerdialog.h"
 
 #include "core/analysis/analysiscommands.h"
+#include "core/analysis/html5check.h"
 #include "ui/analysis/analysislabels.h"
 
 #include <QCheckBox>
@@ -13,7 +14,8 @@
 namespace qhtml {
 
 HtmlCheckerDialog::HtmlCheckerDialog(Editor& editor, QWidget* parent)
-    : CentredDialog(parent), m_editor(editor), m_report(new QListWidget(this))
+    : CentredDialog(parent), m_editor(editor), m_html5(new QCheckBox(Html5TargetCaption, this)),
+      m_report(new QListWidget(this))
 {
     setObjectName(QStringLiteral("Tagcheck"));
     setWindowTitle(HtmlCheckerCaption);
@@ -26,6 +28,8 @@ HtmlCheckerDialog::HtmlCheckerDialog(Editor& editor, QWidget* parent)
         targets->addWidget(box, target % 3, target / 3);
         m_targets[target] = box;
     }
+    m_html5->setObjectName(QStringLiteral("Check%1").arg(CheckTargetCount + 1));
+    targets->addWidget(m_html5, 0, 2);
     m_report->setObjectName(QStringLiteral("List1"));
     m_report->setUniformItemSizes(true);
 
@@ -55,18 +59,19 @@ HtmlCheckerDialog::HtmlCheckerDialog(Editor& editor, QWidget* parent)
     resize(560, 520);
 }
 
-TickedTargets HtmlCheckerDialog::ticked() const
+CheckChoices HtmlCheckerDialog::choices() const
 {
-    TickedTargets ticked{};
+    CheckChoices choices;
     for (int target = 0; target < CheckTargetCount; ++target)
-        ticked[target] = m_targets[target]->isChecked();
-    return ticked;
+        choices.targets[target] = m_targets[target]->isChecked();
+    choices.html5 = m_html5->isChecked();
+    return choices;
 }
 
 void HtmlCheckerDialog::check()
 {
     m_report->clear();
-    m_report->addItems(CheckActivePage(m_editor, ticked()));
+    m_report->addItems(CheckActivePage(m_editor, choices()));
 }
 
 void runHtmlChecker(Editor& editor, QWidget* parent)

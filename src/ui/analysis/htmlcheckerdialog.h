@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/analysis/htmlchecker.h"
+#include "core/analysis/pagecheck.h"
 #include "ui/base/widgets/centreddialog.h"
 
 class QCheckBox;
@@ -10,8 +10,8 @@ namespace qhtml {
 
 struct Editor;
 
-// "HTML Checker": the six targets to check against and the report on the active document, made
-// afresh by each press of "&Check".
+// "HTML Checker": the six targets of the compatibility table and HTML5 (not ticked at first) to
+// check against, and the report on the active document, made afresh by each press of "&Check".
 class HtmlCheckerDialog : public CentredDialog
 {
     Q_OBJECT
@@ -19,13 +19,14 @@ class HtmlCheckerDialog : public CentredDialog
 public:
     explicit HtmlCheckerDialog(Editor& editor, QWidget* parent = nullptr);
 
-    TickedTargets ticked() const;
+    CheckChoices choices() const;
 
 private:
     void check();
 
     Editor& m_editor;
     std::array<QCheckBox*, CheckTargetCount> m_targets{};
+    QCheckBox* m_html5;
     QListWidget* m_report;
 };
 

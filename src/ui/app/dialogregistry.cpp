@@ -2,6 +2,7 @@
 
 #include "core/analysis/analysiscommands.h"
 #include "core/analysis/quickview.h"
+#include "core/analysis/spellcheck.h"
 #include "core/app/appcommands.h"
 #include "core/base/commands/urlmanagerdialog.h"
 #include "core/base/ports/dialogtable.h"
@@ -33,6 +34,7 @@
 #include "ui/analysis/htmlcheckerdialog.h"
 #include "ui/analysis/pagestatsdialog.h"
 #include "ui/analysis/quickviewdialog.h"
+#include "ui/analysis/spellcheckdialog.h"
 #include "ui/managers/folderchooserdialog.h"
 #include "ui/managers/optionsdialog.h"
 #include "ui/managers/projectmanagerdialog.h"
@@ -91,6 +93,8 @@ void registerDialogs(DialogTable& dialogs, QWidget& parent)
     dialogs.set<Dialog::EditorFontChooser>(
         [over](Editor&, const EditorFont& start) { return chooseEditorFont(start, over); });
     dialogs.set<Dialog::HtmlChecker>([over](Editor& editor) { runHtmlChecker(editor, over); });
+    dialogs.set<Dialog::SpellCheck>(
+        [over](Editor& editor, SpellCheckSession& session) { runSpellCheckDialog(editor, session, over); });
     dialogs.set<Dialog::PageStats>([over](Editor& editor) { runPageStats(editor, over); });
     dialogs.set<Dialog::QuickView>([over](Editor& editor, const QString& page) { runQuickView(editor, page, over); });
     dialogs.set<Dialog::MetaWizard>([over](Editor& editor) { return runMetaWizard(editor, over); });

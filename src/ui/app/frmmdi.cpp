@@ -28,6 +28,7 @@
 #include "ui/documents/frmnotepad.h"
 #include "ui/documents/notepadview.h"
 #include "ui/documents/panewidget.h"
+#include "ui/documents/spellingunderline.h"
 #include "ui/managers/filepaneswidget.h"
 #include "ui/tags/palettewindow.h"
 #include "ui/tags/toolbarstrip.h"
@@ -235,6 +236,7 @@ std::unique_ptr<DocumentView> frmMDI::createDocumentView(int slot)
     connect(notePad, &frmNotePad::paneDoubleClicked, this, [this] { PaneDoubleClicked(m_editor); });
     m_panePopup->watch(*notePad->paneWidget().viewport());
     m_dropTarget->watchPane(*notePad->paneWidget().viewport());
+    new SpellingUnderline(notePad->paneWidget(), m_editor.state);
     return std::make_unique<NotePadView>(subWindow, notePad);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/documents/finddialog.h"
 
+#include "core/documents/search.h"
+
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -10,6 +12,9 @@ FindDialog::FindDialog(Editor& editor, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmFind"));
     QPushButton* find = addActionButton(QStringLiteral("&Find"), QStringLiteral("cmdFind"), [this] {
+        // A pattern that is none is said, and the dialog stays for it to be mended.
+        if (!SearchPatternUsable(this->editor(), findText()))
+            return;
         FindFromDialog(this->editor(), findText());
         close();
     });

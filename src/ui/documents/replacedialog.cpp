@@ -1,5 +1,7 @@
 #include "ui/documents/replacedialog.h"
 
+#include "core/documents/search.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 
@@ -17,6 +19,9 @@ ReplaceDialog::ReplaceDialog(Editor& editor, QWidget* parent)
 
 void ReplaceDialog::replaceAll()
 {
+    // A pattern that is none is said, and the dialog stays for it to be mended.
+    if (!SearchPatternUsable(editor(), findText()))
+        return;
     hide();
     ReplaceAll(editor(), {findText(), m_replaceBox->text(), direction(), m_allDocuments->isChecked()});
     close();

@@ -68,8 +68,15 @@ SearchDialog::SearchDialog(Editor& editor, const QString& caption, const QString
     auto* ignoreTags = new QCheckBox(QStringLiteral("&Ignore Tags"), this);
     ignoreTags->setObjectName(QStringLiteral("chkIgnoreTags"));
     ignoreTags->setEnabled(false);
+    auto* regularExpression = new QCheckBox(QStringLiteral("Regular e&xpression"), this);
+    regularExpression->setObjectName(QStringLiteral("chkRegularExpression"));
+    regularExpression->setChecked(fields.regularExpression);
+    connect(regularExpression, &QCheckBox::clicked, this, [this](bool on) { ChooseRegularExpression(m_editor, on); });
+    auto* kinds = new QVBoxLayout;
+    kinds->addWidget(m_matchCase);
+    kinds->addWidget(regularExpression);
     auto* caseAndDirection = new QHBoxLayout;
-    caseAndDirection->addWidget(m_matchCase);
+    caseAndDirection->addLayout(kinds);
     caseAndDirection->addWidget(directionBox, 1);
     m_options->addLayout(caseAndDirection);
     m_options->addWidget(ignoreTags);

@@ -16,11 +16,11 @@ namespace qhtml {
 
 struct Editor;
 
-// What the Find and Replace dialogs share: the find box, "Match &Case", the three direction
-// buttons, "&Ignore Tags" (not offered), and the buttons Cancel and Help (not offered) in a column
+// What the Find and Replace dialogs share: the find box, "Match &Case", "Regular e&xpression", the
+// three direction buttons, "&Ignore Tags" (not offered), and the buttons Cancel and Help (not offered) in a column
 // on the right under the dialog's own button. Both are modeless and stand centred on the screen.
 //
-// A direction button or the case box counts as soon as it is clicked. Cancel and Escape keep the
+// A direction button, the case box or the regular expression box counts as soon as it is clicked. Cancel and Escape keep the
 // find text and the case for the next search and close the dialog; the close box just closes it.
 class SearchDialog : public CentredDialog
 {

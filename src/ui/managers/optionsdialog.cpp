@@ -252,6 +252,8 @@ QWidget* OptionsDialog::editingTab()
          &OptionsFields::fullWebPaths},
         {QStringLiteral("Large documents (no 30000-character limit)"), QStringLiteral("LargeDocuments"),
          &OptionsFields::largeDocuments},
+        {QStringLiteral("Underline misspelt words as you type"), QStringLiteral("UnderlineMisspelt"),
+         &OptionsFields::underlineMisspelt},
     };
     QGridLayout* checks = checkBoxes(boxes, 1, page);
     checks->setRowStretch(int(boxes.size()), 1);

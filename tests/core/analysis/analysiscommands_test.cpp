@@ -94,7 +94,7 @@ TEST_F(AnalysisCommands, TheDialogsReadTheActiveWindow)
     t.openWindow(QStringLiteral("<TD>"), QStringLiteral("/home/ann/web/first.htm"));
     t.openWindow(QStringLiteral("<MARQUEE>\r\n<BR>"), QStringLiteral("/home/ann/web/second.htm"));
     EXPECT_EQ(AnalysedFileLabel(t.editor), QStringLiteral("File : second.htm"));
-    EXPECT_EQ(CheckActivePage(t.editor, AllTargetsTicked).at(2),
+    EXPECT_EQ(CheckActivePage(t.editor, CheckChoices()).at(2),
               QStringLiteral("* Warning ! - Line ( 1) <MARQUEE> Not supported by HTML 2.0"));
     const PageStatistics statistics = ScanActivePage(t.editor);
     EXPECT_TRUE(statistics.report.startsWith(QStringLiteral("    Filename _______________ second.htm\r\n")));

@@ -132,7 +132,7 @@ TEST_F(BatchMode, CheckPrintsFindingsAsCompilersDoAndFailsOnAnError)
     EXPECT_EQ(run(RunMode::Check, {QStringLiteral("warnings-only.htm")}), ExitSuccess);
     EXPECT_EQ(out.data().count('\n'), 18);
     line.files = {QStringLiteral("warnings-only.htm")};
-    line.targets = {false, false, false, false, true, false};
+    line.checks.targets = {false, false, false, false, true, false};
     EXPECT_EQ(runLine(line), ExitSuccess);
     EXPECT_TRUE(out.data().isEmpty());
 }
@@ -170,8 +170,8 @@ TEST_F(BatchMode, LargeDocumentsAreCheckedAndRewrittenWithLargeOrTheStoredSettin
     CommandLine check;
     check.mode = RunMode::Check;
     check.files = {QStringLiteral("big.htm")};
-    check.targets.fill(false);
-    check.targets[0] = true;
+    check.checks.targets.fill(false);
+    check.checks.targets[0] = true;
     EXPECT_EQ(runLine(check), ExitTrouble);
     EXPECT_TRUE(err.data().endsWith("; --large takes it\n"));
 
@@ -214,6 +214,69 @@ TEST_F(BatchMode, AFileIsLeftAsItWasWhenItsRewriteFails)
     QFile::setPermissions(readOnly, QFileDevice::ReadOwner);
     EXPECT_EQ(run(RunMode::Transform, {readOnly}, BatchTransform::Lower), ExitSuccess);
     EXPECT_TRUE(err.data().isEmpty());
+}
+
+TEST_F(BatchMode, CheckAgainstHtml5PrintsTidysFindingsAndFailsOnAny)
+{
+    QDir::setCurrent(home.path(QString()));
+    copy(QStringLiteral("html5-faults.htm"));
+    copy(QStringLiteral("html5-valid.htm"));
+    TestHome::write(home.path(QStringLiteral("no-alt.htm")),
+                    "<!DOCTYPE html>\n<title>t</title>\n<p><img src=\"a.png\"></p>\n");
+    CommandLine line = parseCommandLine({QStringLiteral("qhtml"), QStringLiteral("--check"), QStringLiteral("--target"),
+                                         QStringLiteral("html5"), QStringLiteral("html5-faults.htm"),
+                                         QStringLiteral("html5-valid.htm")});
+    EXPECT_EQ(runLine(line), ExitCheckFoundErrors);
+    EXPECT_EQ(out.data(), "html5-faults.htm:5: warning: HTML5: missing </b> before </p>\n"
+                          "html5-faults.htm:6: warning: HTML5: inserting implicit <b>\n"
+                          "html5-faults.htm:6: warning: HTML5: missing </b> before <p>\n"
+                          "html5-faults.htm:6: warning: HTML5: <img> lacks \"alt\" attribute\n"
+                          "html5-faults.htm:7: warning: HTML5: inserting implicit <b>\n"
+                          "html5-faults.htm:7: error: HTML5: <wibble> is not recognized!\n"
+                          "html5-faults.htm:7: warning: HTML5: discarding unexpected <wibble>\n"
+                          "html5-faults.htm:7: warning: HTML5: discarding unexpected </wibble>\n");
+    EXPECT_TRUE(err.data().isEmpty());
+
+    // A page tidy finds clean gives nothing; a tidy warning alone fails too.
+    line.files = {QStringLiteral("html5-valid.htm")};
+    EXPECT_EQ(runLine(line), ExitSuccess);
+    EXPECT_TRUE(out.data().isEmpty());
+    line.files = {QStringLiteral("no-alt.htm")};
+    EXPECT_EQ(runLine(line), ExitCheckFoundErrors);
+    EXPECT_EQ(out.data(), "no-alt.htm:3: warning: HTML5: inserting implicit <body>\n"
+                          "no-alt.htm:3: warning: HTML5: <img> lacks \"alt\" attribute\n");
+    // The six targets alone pass the same page.
+    line.checks.html5 = false;
+    line.checks.targets = AllTargetsTicked;
+    EXPECT_EQ(runLine(line), ExitSuccess);
+}
+
+TEST_F(BatchMode, SpellPrintsEachMisspeltWordOfTheTextWithSuggestions)
+{
+    QDir::setCurrent(home.path(QString()));
+    copy(QStringLiteral("spelling.htm"));
+    copy(QStringLiteral("spelled-right.htm"));
+    const CommandLine line = parseCommandLine({QStringLiteral("qhtml"), QStringLiteral("--spell"),
+                                               QStringLiteral("spelling.htm"), QStringLiteral("spelled-right.htm")});
+    EXPECT_EQ(runLine(line), ExitCheckFoundErrors);
+    // Nothing of the markup: no tag, attribute value, comment, style or address.
+    const QStringList lines = QString::fromUtf8(out.data()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << out.data().toStdString();
+    const QStringList starts{"spelling.htm:3: misspelt: Teh (", "spelling.htm:6: misspelt: walkign (walking",
+                             "spelling.htm:6: misspelt: evrybody (everybody", "spelling.htm:8: misspelt: caf\u00e9 (cafe"};
+    for (qsizetype i = 0; i < starts.size(); ++i)
+        EXPECT_TRUE(lines.at(i).startsWith(starts.at(i)) && lines.at(i).endsWith(u')')) << lines.at(i).toStdString();
+    EXPECT_LE(lines.at(0).count(u','), 4);
+    EXPECT_TRUE(err.data().isEmpty());
+
+    EXPECT_EQ(run(RunMode::Spell, {QStringLiteral("spelled-right.htm")}), ExitSuccess);
+    EXPECT_TRUE(out.data().isEmpty());
+    // The personal word list counts.
+    TestHome::write(home.programFolder() + QStringLiteral("Personal.dic"), "walkign\r\nevrybody\r\nTeh\r\ncaf\xc3\xa9\r\n");
+    EXPECT_EQ(run(RunMode::Spell, {QStringLiteral("spelling.htm")}), ExitSuccess);
+    EXPECT_TRUE(out.data().isEmpty());
+    EXPECT_EQ(run(RunMode::Spell, {QStringLiteral("missing.htm"), QStringLiteral("spelled-right.htm")}), ExitTrouble);
+    EXPECT_EQ(err.data(), "qhtml: missing.htm: No such file or directory\n");
 }
 
 // The HTML the import would put in a page, file after file; a file that cannot be read or whose

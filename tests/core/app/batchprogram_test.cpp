@@ -117,6 +117,23 @@ TEST_F(BatchProgram, CheckPrintsTheFindingsOfEachFile)
     EXPECT_EQ(check.err, "qhtml: missing.htm: No such file or directory\n");
 }
 
+// The program loads libtidy and Hunspell only for the commands that need them, and finds them.
+TEST_F(BatchProgram, Html5AndSpellingFindTheirLibrariesWithoutADisplay)
+{
+    const ProgramRun html5 = run({QStringLiteral("--check"), QStringLiteral("--target"), QStringLiteral("html5"),
+                                  copy(QStringLiteral("html5-valid.htm")), copy(QStringLiteral("html5-faults.htm"))});
+    EXPECT_EQ(html5.exitCode, ExitCheckFoundErrors);
+    EXPECT_TRUE(html5.out.contains("html5-faults.htm:7: error: HTML5: <wibble> is not recognized!\n")) << html5.out.data();
+    EXPECT_FALSE(html5.out.contains("html5-valid.htm"));
+    EXPECT_TRUE(html5.err.isEmpty()) << html5.err.data();
+
+    const ProgramRun spell = run({QStringLiteral("--spell"), copy(QStringLiteral("spelled-right.htm")),
+                                  copy(QStringLiteral("spelling.htm"))});
+    EXPECT_EQ(spell.exitCode, ExitCheckFoundErrors);
+    EXPECT_TRUE(spell.out.startsWith("spelling.htm:3: misspelt: Teh (")) << spell.out.data();
+    EXPECT_TRUE(spell.err.isEmpty()) << spell.err.data();
+}
+
 TEST_F(BatchProgram, ARewriteReplacesTheFileOrPrintsIt)
 {
     const QString file = copy(QStringLiteral("utf8-bom.htm"));

@@ -38,10 +38,11 @@ CommandLine rewrite(BatchTransform transform, QStringList files, bool toStdout =
     return line;
 }
 
-CommandLine checkFor(TickedTargets targets, QStringList files)
+CommandLine checkFor(TickedTargets targets, QStringList files, bool html5 = false)
 {
     CommandLine line = batch(RunMode::Check, std::move(files));
-    line.targets = targets;
+    line.checks.targets = targets;
+    line.checks.html5 = html5;
     return line;
 }
 
@@ -83,6 +84,10 @@ TEST(CommandLine, EachFormReadsAsItsCommand)
         {args({"--check", "--target", "netscape1.1", "--target", "netscape2", "--target", "ie2", "--target", "netscape3",
                "a.htm"}),
          checkFor({false, true, true, true, false, true}, {QStringLiteral("a.htm")})},
+        {args({"--check", "--target", "HTML5", "a.htm"}), checkFor({}, {QStringLiteral("a.htm")}, true)},
+        {args({"--check", "--target", "html5", "--target", "ie3", "a.htm"}),
+         checkFor({false, false, false, false, true, false}, {QStringLiteral("a.htm")}, true)},
+        {args({"--spell", "a.htm", "b.htm"}), batch(RunMode::Spell, {QStringLiteral("a.htm"), QStringLiteral("b.htm")})},
         {args({"--format", "a.htm"}), rewrite(BatchTransform::Format, {QStringLiteral("a.htm")})},
         {args({"--upper", "a.htm", "b.htm"}),
          rewrite(BatchTransform::Upper, {QStringLiteral("a.htm"), QStringLiteral("b.htm")})},
@@ -111,11 +116,11 @@ TEST(CommandLine, AWrongCommandLineSaysWhatIsWrong)
         {args({"--upper", "--stdout"}), failure("Name at least one FILE to work on.")},
         {args({"--rtf"}), failure("Name at least one FILE to work on.")},
         {args({"--check", "--upper", "a.htm"}),
-         failure("Give only one of --check, --format, --upper, --lower, --compact and --rtf.")},
+         failure("Give only one of --check, --spell, --format, --upper, --lower, --compact and --rtf.")},
         {args({"--format", "--compact", "a.htm"}),
-         failure("Give only one of --check, --format, --upper, --lower, --compact and --rtf.")},
+         failure("Give only one of --check, --spell, --format, --upper, --lower, --compact and --rtf.")},
         {args({"--rtf", "--compact", "a.rtf"}),
-         failure("Give only one of --check, --format, --upper, --lower, --compact and --rtf.")},
+         failure("Give only one of --check, --spell, --format, --upper, --lower, --compact and --rtf.")},
         {args({"--rtf", "--stdout", "a.rtf"}), failure("--stdout goes with --format, --upper, --lower or --compact.")},
         {args({"--target", "html2", "a.htm"}), failure("--target goes with --check.")},
         {args({"--lower", "--target", "html2", "a.htm"}), failure("--target goes with --check.")},
@@ -124,7 +129,11 @@ TEST(CommandLine, AWrongCommandLineSaysWhatIsWrong)
                                              "Large documents (Tools > Options > Editing).")},
         {args({"--check", "--stdout", "a.htm"}), failure("--stdout goes with --format, --upper, --lower or --compact.")},
         {args({"--check", "--target", "mosaic", "a.htm"}),
-         failure("Unknown target 'mosaic'; the targets are html2, netscape1.1, netscape2, ie2, ie3, netscape3.")},
+         failure("Unknown target 'mosaic'; the targets are html2, netscape1.1, netscape2, ie2, ie3, netscape3, html5.")},
+        {args({"--spell", "--check", "a.htm"}),
+         failure("Give only one of --check, --spell, --format, --upper, --lower, --compact and --rtf.")},
+        {args({"--spell", "--target", "html5", "a.htm"}), failure("--target goes with --check.")},
+        {args({"--spell"}), failure("Name at least one FILE to work on.")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(parseCommandLine(c.arguments), c.expected) << c.arguments.join(u' ').toStdString();
@@ -135,12 +144,13 @@ TEST(CommandLine, TheHelpListsEveryFormOptionAndExitCode)
     const QString help = commandLineHelp();
     EXPECT_TRUE(help.startsWith(QStringLiteral("Usage: qhtml [FILE]\n"
                                                "       qhtml --check [--target NAME]... [--large] FILE...\n"
+                                               "       qhtml --spell [--large] FILE...\n"
                                                "       qhtml --format|--upper|--lower|--compact [--stdout] [--large] "
                                                "FILE...\n"
                                                "       qhtml --rtf [--large] FILE...\n")))
         << help.toStdString();
-    for (const char* option : {"-h, --help ", "-v, --version ", "--check ", "--target NAME ", "--format ", "--upper ",
-                               "--lower ", "--compact ", "--stdout ", "--rtf ", "--large "})
+    for (const char* option : {"-h, --help ", "-v, --version ", "--check ", "--target NAME ", "--spell ", "--format ",
+                               "--upper ", "--lower ", "--compact ", "--stdout ", "--rtf ", "--large "})
         EXPECT_TRUE(help.contains(QStringLiteral("\n  ") + QString::fromUtf8(option))) << option;
     EXPECT_TRUE(help.contains(QStringLiteral("Exit status: 0 when all went well, 1 when --check found an error")));
     EXPECT_TRUE(help.contains(QStringLiteral("\nA FILE whose name begins with \"-\" is named after \"--\": qhtml -- -page.htm\n")));

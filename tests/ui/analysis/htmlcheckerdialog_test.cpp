@@ -41,6 +41,9 @@ TEST_F(HtmlCheckerDialogTest, OpensWithEveryTargetTickedAndAnEmptyReport)
     }
     EXPECT_EQ(captions, (QStringList{"&HTML 2.0", "&Netscape 1.1", "Netscape &2.0", "&Internet Explorer 2.0",
                                      "Microsoft 3+", "Netscape 3+"}));
+    const QCheckBox& html5 = child<QCheckBox>(dialog, "Check7");
+    EXPECT_EQ(html5.text(), "HTML5");
+    EXPECT_FALSE(html5.isChecked());
     EXPECT_EQ(child<QListWidget>(dialog, "List1").count(), 0);
     EXPECT_FALSE(button(dialog, "&Help").isEnabled());
 }
@@ -63,6 +66,30 @@ TEST_F(HtmlCheckerDialogTest, EachCheckReportsAfreshOnTheTickedTargets)
     EXPECT_EQ(itemsOf(child<QListWidget>(dialog, "List1")).mid(2),
               (QStringList{"X Error ! - Repeat of `<` (No Closed End of HTML) in Line ( 9)", " ", "-- Finished Checking",
                            " 0 Warning(s)", " 1 Error(s)"}));
+}
+
+// The page is checked as the pane holds it: the window's file does not even exist.
+TEST_F(HtmlCheckerDialogTest, TheHtml5BoxAddsTidysFindingsOnThePageInThePane)
+{
+    HtmlCheckerDialog dialog(t.editor);
+    for (int box = 1; box <= CheckTargetCount; ++box)
+        child<QCheckBox>(dialog, QStringLiteral("Check%1").arg(box)).setChecked(false);
+    child<QCheckBox>(dialog, "Check7").setChecked(true);
+    click(dialog, "&Check");
+    EXPECT_EQ(itemsOf(child<QListWidget>(dialog, "List1")),
+              (QStringList{"-- Checking Documents HTML", " ",
+                           "* Warning ! - Line ( 1) HTML5: missing <!DOCTYPE> declaration",
+                           "* Warning ! - Line ( 2) HTML5: inserting missing 'title' element",
+                           "* Warning ! - Line ( 3) HTML5: missing </table>",
+                           "X Error ! - Repeat of `<` (No Closed End of HTML) in Line ( 9)",
+                           "* Warning ! - Line ( 9) HTML5: plain text isn't allowed in <table> elements",
+                           "* Warning ! - Line ( 9) HTML5: <b> missing '>' for end of tag",
+                           "* Warning ! - Line ( 9) HTML5: <b> isn't allowed in <table> elements",
+                           "* Warning ! - Line ( 9) HTML5: missing </i>", "* Warning ! - Line ( 9) HTML5: missing </b>",
+                           "* Warning ! - Line ( 9) HTML5: trimming empty <i>",
+                           "* Warning ! - Line ( 9) HTML5: trimming empty <b>", " ", "-- Finished Checking",
+                           " 10 Warning(s)", " 1 Error(s)"}));
+    EXPECT_TRUE(t.ui.messages.isEmpty());
 }
 
 } // namespace

@@ -145,6 +145,38 @@ TEST_F(SearchDialogs, EscapeKeepsTheTextAndTheCaseAndTheCloseBoxKeepsNothing)
     EXPECT_EQ(state.search.FindText, QStringLiteral("kept"));
 }
 
+TEST_F(SearchDialogs, TheRegularExpressionBoxCountsInBothDialogsAndOneUndoTakesBackTheReplacements)
+{
+    setMarked(pane(), QStringLiteral("|id=7, id=42"));
+    run(CommandKey::Replace);
+    QDialog* replace = dialog(QStringLiteral("Replace"));
+    ASSERT_TRUE(replace);
+    auto& regularExpression = control<QCheckBox>(replace, QStringLiteral("chkRegularExpression"));
+    EXPECT_EQ(regularExpression.text(), QStringLiteral("Regular e&xpression"));
+    EXPECT_FALSE(regularExpression.isChecked());
+    regularExpression.click();
+    EXPECT_TRUE(state.search.RegularExpression);
+    control<QLineEdit>(replace, QStringLiteral("txtFind")).setText(QStringLiteral("id=(\\d+)"));
+    control<QLineEdit>(replace, QStringLiteral("txtReplace")).setText(QStringLiteral("<\\1>"));
+    control<QPushButton>(replace, QStringLiteral("cmdReplaceAll")).click();
+    QApplication::processEvents();
+    EXPECT_EQ(marked(pane()), QStringLiteral("<7>, <42>|"));
+    run(CommandKey::Undo);
+    EXPECT_EQ(pane().text(), QStringLiteral("id=7, id=42"));
+
+    run(CommandKey::Find);
+    QDialog* find = dialog(QStringLiteral("frmFind"));
+    ASSERT_TRUE(find);
+    EXPECT_TRUE(control<QCheckBox>(find, QStringLiteral("chkRegularExpression")).isChecked());
+    // A pattern that is none says why and the dialog stays open to mend it.
+    control<QLineEdit>(find, QStringLiteral("txtFind")).setText(QStringLiteral("id=(\\d+"));
+    control<QPushButton>(find, QStringLiteral("cmdFind")).click();
+    QApplication::processEvents();
+    ASSERT_EQ(ui.messages.size(), 2);
+    EXPECT_TRUE(ui.messages.at(1).text.startsWith(QStringLiteral("Not a regular expression: ")));
+    EXPECT_EQ(dialog(QStringLiteral("frmFind")), find);
+}
+
 // Find while the dialog is open starts it afresh from the new selection: one dialog, not two.
 TEST_F(SearchDialogs, FindWhileTheDialogIsOpenStartsItAfresh)
 {

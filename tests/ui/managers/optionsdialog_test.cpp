@@ -138,7 +138,8 @@ TEST_F(OptionsWindow, EveryControlReachesItsOwnField)
           &OptionsFields::lowercaseFilenames, &OptionsFields::wordWrap, &OptionsFields::keepSelectedText,
           &OptionsFields::uppercaseTags, &OptionsFields::askForComment, &OptionsFields::paragraphAlign,
           &OptionsFields::fixedPreviewName, &OptionsFields::importTextUsingPre, &OptionsFields::keepLocalFileRefs,
-          &OptionsFields::fullWebPaths, &OptionsFields::largeDocuments, &OptionsFields::autoColourHtml})
+          &OptionsFields::fullWebPaths, &OptionsFields::largeDocuments, &OptionsFields::autoColourHtml,
+          &OptionsFields::underlineMisspelt})
         expected.*flag = !(expected.*flag);
     for (QLineEdit* box : dialog->findChildren<QLineEdit*>()) {
         if (!box->isReadOnly())

@@ -85,6 +85,7 @@ inline const QString MarqueeWizard = QStringLiteral("marqwiz");
 inline const QString FramesWizard = QStringLiteral("framewiz");
 // Tools
 inline const QString HtmlChecker = QStringLiteral("htmlcheck");
+inline const QString CheckSpelling = QStringLiteral("spellcheck");
 // Tools, "All of document"
 inline const QString CompactDocument = QStringLiteral("cmpdoc");
 inline const QString FormatAllHtml = QStringLiteral("formh");

@@ -7,12 +7,17 @@
 
 namespace qhtml {
 
-QString determineProgramFolder()
+QString programFolderPath()
 {
     QString folder = qEnvironmentVariable("QHTML_HOME");
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/quorbel-html");
-    folder = withClosingSlash(QDir::cleanPath(QDir::current().absoluteFilePath(folder)));
+    return withClosingSlash(QDir::cleanPath(QDir::current().absoluteFilePath(folder)));
+}
+
+QString determineProgramFolder()
+{
+    const QString folder = programFolderPath();
     QDir().mkpath(folder);
     return folder;
 }

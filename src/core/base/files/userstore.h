@@ -29,5 +29,8 @@ private:
 // The version record: the stamp of the program version that ran last.
 inline const QString VersionSection = QStringLiteral("Version");
 inline const QString VersionKey = QStringLiteral("VER");
+// The editor's settings that the settings file has no line for, as "true" or "false".
+inline const QString EditorSection = QStringLiteral("Editor");
+inline const QString UnderlineMisspeltKey = QStringLiteral("UnderlineMisspelt");
 
 } // namespace qhtml

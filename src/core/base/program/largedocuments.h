@@ -1,14 +1,14 @@
 #pragma once
 
+#include "core/base/files/userstore.h"
+
 #include <QString>
 
 namespace qhtml {
 
-class UserStore;
 struct ProgramState;
 
 // Where the per-user store keeps the setting "Large documents": [Editor] LargeDocuments=true.
-inline const QString EditorSection = QStringLiteral("Editor");
 inline const QString LargeDocumentsKey = QStringLiteral("LargeDocuments");
 
 // The stored setting; off unless the store says "true".

@@ -4,6 +4,7 @@
 #include "core/base/files/filewatch.h"
 #include "core/base/program/urllist.h"
 #include "core/base/recovery/recoverykeeper.h"
+#include "core/base/spelling/spelling.h"
 #include "core/base/state/appsettings.h"
 #include "core/base/state/documentlimits.h"
 #include "core/base/state/documenttable.h"
@@ -50,6 +51,7 @@ struct SearchState
 {
     QString FindText;
     bool MatchCase = false;
+    bool RegularExpression = false; // FindText is a regular expression
     SearchDirection FindDirection = SearchDirection::Down;
     bool FirstFind = false; // a dialog was just opened: the next search ignores the previous position
     int LastFindPos = 0;    // the pane's selStart after the previous search
@@ -85,6 +87,7 @@ struct ProgramState
     UrlListState urls;
     ColouringState colouring;
     SearchState search;
+    Spelling spelling;
     PreviewState preview;
     ExtrasBarState extrasBar;
     DocumentWizardState documentWizard;

@@ -1,6 +1,7 @@
 #include "core/base/program/settingsfile.h"
 
 #include "core/base/files/datafile.h"
+#include "core/base/files/userstore.h"
 #include "core/base/ports/ui.h"
 #include "core/base/program/programstate.h"
 #include "core/base/text/signposition.h"
@@ -15,6 +16,8 @@ namespace {
 const QString EndMarker = QStringLiteral("*** END OF FILE ***");
 const QString EndMarkerStart = QStringLiteral("**");
 const QString LastUsedProject = QStringLiteral("Last Used");
+const QString TrueText = QStringLiteral("true");
+const QString FalseText = QStringLiteral("false");
 
 // Hands every value line before the end marker to the visitor, in file order, by its kind:
 // flag (stored -1 for on, 0 for off), fontFlag (a flag where only -1 counts as on), integer
@@ -244,6 +247,7 @@ void LoadSettings(ProgramState& state, Ui& ui)
         s.EditorFontSize = normalisedFontSize(s.EditorFontSize);
     else
         rebuildSettings(state, ui);
+    s.UnderlineMisspelt = UserStore().value(EditorSection, UnderlineMisspeltKey) == TrueText;
 }
 
 bool SaveSettings(ProgramState& state)
@@ -254,6 +258,10 @@ bool SaveSettings(ProgramState& state)
     // Another editor on the same program folder may have saved settings of its own since.
     const bool saved = state.dataFiles.writeOwnChanges(settingsFilePath(state), settingsLines(s));
     writeUrlList(state);
+    UserStore store;
+    const QString underline = s.UnderlineMisspelt ? TrueText : FalseText;
+    if (store.value(EditorSection, UnderlineMisspeltKey) != underline)
+        store.setValue(EditorSection, UnderlineMisspeltKey, underline);
     return saved;
 }
 

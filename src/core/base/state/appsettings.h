@@ -79,6 +79,8 @@ struct AppSettings
     ColourNumber MenuPressedColour = 0xFF00;
     bool OpenSideBar = false;
     bool SideBarLeft = true;
+    // Not in the settings file, whose lines are fixed, but in the per-user store.
+    bool UnderlineMisspelt = false;            // misspelt words underlined as they are typed
 
     bool operator==(const AppSettings&) const = default;
 
