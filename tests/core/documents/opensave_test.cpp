@@ -258,10 +258,12 @@ TEST_F(OpenAndSave, APageInAReadOnlyFolderIsSavedInPlace)
         ::chown(QFile::encodeName(path).constData(), OrdinaryUserId, OrdinaryGroupId);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
                                       | QFileDevice::ExeOther);
+    // Read while still the owner: the project's folder need not be open to the ordinary user.
+    const QByteArray old = TestHome::read(testData(QStringLiteral("lf-page.htm")));
     const bool asked = asOrdinaryUser([&] {
         t.ui.answer({Answer::No, Answer::Yes});
         SaveActive(t.editor); // without its backup: nothing is written
-        const bool keptOld = TestHome::read(path) == TestHome::read(testData(QStringLiteral("lf-page.htm")));
+        const bool keptOld = TestHome::read(path) == old;
         SaveActive(t.editor); // saved without it
         const Message question = t.ui.messages.value(0);
         return keptOld && t.ui.messages.size() == 2 && question.buttons == MessageButtons::YesNo
