@@ -164,6 +164,9 @@ protected:
         state.paths.ProgramFolder = home.programFolder();
         state.recovery.setRecoveryFolder(defaultRecoveryFolder());
         ui.answerAtRandom(&random);
+        // A question may come in the middle of a step (a page's file changed on disk and its
+        // window came to the front): the texts the windows hold then are texts an Undo may give back.
+        ui.whileShowing = [this](const Message&) { rememberTexts(); };
         registerToolWindows(window);
         registerDialogs(ui.dialogs, window);
         for (int i = 0; i < 4; ++i)
