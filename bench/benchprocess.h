@@ -1,12 +1,15 @@
 #pragma once
 
 // What the benchmarks that start programs share: the median of their figures, the environment they
-// start the editor in, and a home as a later start finds it.
+// start the editor in, a home as a later start finds it, and the line a program writes once shown.
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSize>
 #include <QThread>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 // The page the start-up benchmarks open: about 28 KB, like a long hand-written page.
@@ -54,4 +57,24 @@ inline bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Waits for the line a program started with QHTML_QUIT_WHEN_SHOWN writes right after its window's
+// first paint, "shown WIDTHxHEIGHT", and gives that window's size; nothing when the program ended
+// or the time ran out first.
+inline std::optional<QSize> waitForShown(QProcess& process, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    const QByteArray mark = "shown ";
+    for (;;) {
+        while (process.canReadLine()) {
+            const QByteArray line = process.readLine().trimmed();
+            if (!line.startsWith(mark))
+                continue;
+            const QList<QByteArray> size = line.mid(mark.size()).split('x');
+            return QSize(size.value(0).toInt(), size.value(1).toInt());
+        }
+        if (deadline.hasExpired() || !process.waitForReadyRead(int(deadline.remainingTime())))
+            return std::nullopt;
+    }
 }

@@ -23,8 +23,21 @@ enum class BarePage { Top, End };
 using TimeStart = std::function<std::optional<double>(const QString& program, const QStringList& arguments,
                                                       const QString& home)>;
 
+// The size of the editor's main window when it starts with page in home, shown as given.
+inline std::optional<QSize> editorWindowSize(const QString& page, const QString& home, Shown shown)
+{
+    QProcess process;
+    process.setProcessEnvironment(environmentFor(home, shown));
+    process.start(QStringLiteral(QHTML_BINARY), {page});
+    const std::optional<QSize> size = waitForShown(process, 30000);
+    process.waitForFinished(30000);
+    return size;
+}
+
 // Each iteration starts both programs, in alternating order; the editor's time is the iteration's.
-inline void editorAgainstBareProgram(benchmark::State& state, Home kind, BarePage barePage, const TimeStart& timeStart)
+// The bare program's window has the size the editor's has, so that both paint as much.
+inline void editorAgainstBareProgram(benchmark::State& state, Home kind, BarePage barePage, Shown shown,
+                                     const TimeStart& timeStart)
 {
     QTemporaryDir folder;
     const QString page = folder.filePath(QStringLiteral("page.htm"));
@@ -34,8 +47,16 @@ inline void editorAgainstBareProgram(benchmark::State& state, Home kind, BarePag
         state.SkipWithError("the page or the editor's home could not be set up");
         return;
     }
-    const QStringList bareArguments =
-        barePage == BarePage::End ? QStringList{QStringLiteral("--at-end"), page} : QStringList{page};
+    const std::optional<QSize> size =
+        editorWindowSize(page, kind == Home::Kept ? kept : folder.filePath(QStringLiteral("sized")), shown);
+    if (!size) {
+        state.SkipWithError("the editor did not start and show its window");
+        return;
+    }
+    QStringList bareArguments{QStringLiteral("--size"), QStringLiteral("%1x%2").arg(size->width()).arg(size->height())};
+    if (barePage == BarePage::End)
+        bareArguments << QStringLiteral("--at-end");
+    bareArguments << page;
     std::vector<double> editor;
     std::vector<double> bare;
     int run = 0;

@@ -110,7 +110,7 @@ void EditorAgainstBareProgram(benchmark::State& state, Home kind, BarePage bareP
         state.SkipWithError("no X display (set DISPLAY, with a window manager running there)");
         return;
     }
-    editorAgainstBareProgram(state, kind, barePage, [display](const QString& program, const QStringList& arguments,
+    editorAgainstBareProgram(state, kind, barePage, Shown::OnDisplay, [display](const QString& program, const QStringList& arguments,
                                                               const QString& home) {
         return timeMap(display, program, arguments, home);
     });

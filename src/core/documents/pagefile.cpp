@@ -84,7 +84,7 @@ TextFileBytes readTextFileBytes(const QString& path, qint64 limit)
         return {QByteArray(), PageRefusal::TooLarge, QString()};
     // Reading stops at the first size refused, so a file whose size the file system does not
     // tell is measured too.
-    QByteArray bytes = file.read(limit);
+    QByteArray bytes = readAtMost(file, limit);
     const PageRefusal refusal = textBytesRefusal(bytes, limit);
     return {refusal == PageRefusal::None ? std::move(bytes) : QByteArray(), refusal, QString()};
 }

@@ -41,7 +41,7 @@ std::vector<FoundRecovery> readRecoveryFiles(const QStringList& files)
         QFile in(file);
         std::optional<RecoveryRecord> record;
         if (openRegularFile(in) == ReadRefusal::None)
-            record = readRecoveryFile(in.read(RecoveryTextByteLimit + 4096));
+            record = readRecoveryFile(readAtMost(in, RecoveryTextByteLimit + 4096));
         if (record && LargeDocumentLimits.holds(record->text.size()))
             found.push_back({file, *record});
         else

@@ -22,6 +22,7 @@
 #include "ui/app/panepopup.h"
 #include "ui/app/statusbarpanels.h"
 #include "ui/app/windowarranger.h"
+#include "ui/base/widgets/firstpaint.h"
 #include "ui/base/widgets/plaintext.h"
 #include "ui/base/widgets/programicon.h"
 #include "ui/base/widgets/twips.h"
@@ -71,8 +72,9 @@ frmMDI::frmMDI(ProgramState& state, Ui& ui, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(plainWindowTitle(state.frame.caption()));
-    // Every window of the program, the document windows and dialogs too, shows its icon.
-    QApplication::setWindowIcon(programIcon());
+    // Every window of the program, the document windows and dialogs too, shows its icon; it is
+    // read once the window is on screen, as reading its eight sizes is no part of showing a page.
+    afterFirstPaint(*this, [] { QApplication::setWindowIcon(programIcon()); });
     createCentralArea();
     connect(m_toolbarStrip, &ToolbarStrip::paneSwitchPressed, this, [this] { ToggleFilePanes(m_editor); });
     connect(&m_filePaneState, &FilePaneState::openChanged, this, &frmMDI::placeFilePanes);

@@ -227,10 +227,12 @@ TEST_F(MainWindow, RestoringTheWindowPositionKeepsTheWindowCentredOnTheScreen)
     EXPECT_EQ(state.settings.WindowHeight, 6585);
 }
 
-// The main window, its document windows and its messages show the program's own icon, not Qt's.
+// The main window, its document windows and its messages show the program's own icon, not Qt's,
+// from the moment the main window is on screen.
 TEST_F(MainWindow, TheWindowsShowTheProgramsIcon)
 {
     start();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); }, 5000));
     const QImage own(QStringLiteral(":/icons/32x32/quorbel-html.png"));
     ASSERT_FALSE(own.isNull());
     QMessageBox box;

@@ -36,7 +36,7 @@ std::optional<QStringList> readDataLines(const QString& path)
     QFile file(path);
     if (openRegularFile(file) != ReadRefusal::None)
         return std::nullopt;
-    return dataFileLines(file.read(DataFileReadLimit + 1));
+    return dataFileLines(readAtMost(file, DataFileReadLimit + 1));
 }
 
 QStringList dataFileLines(QByteArray bytes)

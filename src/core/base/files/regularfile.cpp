@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,6 +13,9 @@ namespace qhtml {
 
 namespace {
 
+// What a file that says it holds nothing is read in, at a time.
+constexpr qint64 ReadStep = 64 * 1024;
+
 ReadRefusal cannotOpen(QString* error)
 {
     if (error)
@@ -19,6 +24,20 @@ ReadRefusal cannotOpen(QString* error)
 }
 
 } // namespace
+
+QByteArray readAtMost(QFile& file, qint64 limit)
+{
+    // One more byte than the file holds, so that reaching its end takes no second read.
+    const qint64 step = std::max(file.size() - file.pos() + 1, ReadStep);
+    QByteArray bytes;
+    while (bytes.size() < limit) {
+        const QByteArray more = file.read(std::min(step, limit - bytes.size()));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
+    return bytes;
+}
 
 bool isRegularFile(const QString& path)
 {

@@ -16,6 +16,11 @@ enum class ReadRefusal { None, CannotOpen, NotRegular };
 // opened.
 ReadRefusal openRegularFile(QFile& file, QString* error = nullptr);
 
+// Reads at most limit bytes from a file open for reading, setting aside no more memory than the
+// file says it holds (a single read of limit bytes would set aside limit bytes first). A file whose
+// size the file system does not tell, or that grows meanwhile, is read on in steps.
+QByteArray readAtMost(QFile& file, qint64 limit);
+
 // Whether path names a regular file (through a symbolic link too): what openRegularFile takes.
 bool isRegularFile(const QString& path);
 

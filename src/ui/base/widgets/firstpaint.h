@@ -11,8 +11,9 @@ namespace qhtml {
 // program and seeing its window waits for this.
 void afterFirstPaint(QWidget& window, std::function<void()> action);
 
-// For the start-up benchmark: when the environment variable QHTML_QUIT_WHEN_SHOWN is set, the
-// program ends right after the window's first paint, before the work that waits for it.
+// For the start-up benchmarks: when the environment variable QHTML_QUIT_WHEN_SHOWN is set, the
+// program writes "shown WIDTHxHEIGHT" (the window's size) on its standard output right after the
+// window's first paint, then ends, before the work that waits for that paint.
 void quitWhenShownIfAsked(QWidget& window);
 
 } // namespace qhtml
