@@ -27,7 +27,9 @@ TEST(FirstPaint, EveryActionRunsOnceInOrderAfterTheFirstPaint)
     PaintCountingWidget window;
     QStringList ran;
     for (const char* name : {"first", "second", "third"})
-        afterFirstPaint(window, [&window, &ran, name] { ran << QString::fromLatin1(name) + (window.paints > 0 ? "" : " unpainted"); });
+        afterFirstPaint(window, [&window, &ran, name] {
+            ran << QString::fromLatin1(name) + (window.paints > 0 ? "" : " unpainted");
+        });
     EXPECT_TRUE(ran.isEmpty());
     window.show();
     ASSERT_TRUE(QTest::qWaitFor([&ran] { return ran.size() == 3; }, 5000));
