@@ -1,5 +1,5 @@
-// The batch commands: the CPU time (user and system) of one `qhtml --check` and one
-// `qhtml --format --stdout` per page, against a bare Qt Core program that only reads the page into
+// The batch commands: the CPU time (user and system) of one `qhtml --large --check` and one
+// `qhtml --large --format --stdout` per page, against a bare Qt Core program that only reads the page into
 // a text (bare_batch) and against Debian's tidy doing the like (`tidy -q -e`, `tidy -q -i`). The
 // programs take turns in every round, so a busy machine slows them alike; read the ratios of the
 // medians, `vs_bare` and `vs_tidy`. The pages: a tiny one, the 28 KB sample page, and every file
@@ -29,10 +29,19 @@ extern char** environ;
 namespace {
 
 constexpr int Rounds = 101;
+// qhtml's exit code when it could not work on a page.
+constexpr int ExitRefused = 2;
 
-// The CPU time in milliseconds that one run of the command took, its output thrown away; nothing
-// when it could not be started or was killed.
-std::optional<double> cpuMilliseconds(const QStringList& command)
+// What one run of a command took and how it ended.
+struct Run
+{
+    double cpuMilliseconds;
+    int exitCode;
+};
+
+// The CPU time that one run of the command took, its output thrown away; nothing when it could
+// not be started or was killed.
+std::optional<Run> run(const QStringList& command)
 {
     std::vector<QByteArray> words;
     for (const QString& word : command)
@@ -55,7 +64,7 @@ std::optional<double> cpuMilliseconds(const QStringList& command)
     if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status))
         return std::nullopt;
     const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
+    return Run{ms(usage.ru_utime) + ms(usage.ru_stime), WEXITSTATUS(status)};
 }
 
 enum class Command { Check, Format };
@@ -69,9 +78,11 @@ void AgainstBareAndTidy(benchmark::State& state, QString page, Command command)
         return;
     }
     const bool check = command == Command::Check;
+    // --large, so that a page of more than the editor's 30000 characters is worked on too, not refused.
     const std::array<QStringList, 3> commands{
-        check ? QStringList{QStringLiteral(QHTML_BINARY), QStringLiteral("--check"), page}
-              : QStringList{QStringLiteral(QHTML_BINARY), QStringLiteral("--format"), QStringLiteral("--stdout"), page},
+        check ? QStringList{QStringLiteral(QHTML_BINARY), QStringLiteral("--large"), QStringLiteral("--check"), page}
+              : QStringList{QStringLiteral(QHTML_BINARY), QStringLiteral("--large"), QStringLiteral("--format"),
+                            QStringLiteral("--stdout"), page},
         QStringList{QStringLiteral(BARE_BATCH_BINARY), page},
         QStringList{tidy, QStringLiteral("-q"), check ? QStringLiteral("-e") : QStringLiteral("-i"), page}};
     std::array<std::vector<double>, 3> times;
@@ -79,12 +90,16 @@ void AgainstBareAndTidy(benchmark::State& state, QString page, Command command)
     for (auto _ : state) {
         for (int turn = 0; turn < 3; ++turn) {
             const int program = (round + turn) % 3;
-            const std::optional<double> time = cpuMilliseconds(commands[program]);
-            if (!time) {
+            const std::optional<Run> ran = run(commands[program]);
+            if (!ran) {
                 state.SkipWithError("a program did not run to its end");
                 return;
             }
-            times[program].push_back(*time);
+            if (program == 0 && ran->exitCode == ExitRefused) {
+                state.SkipWithError("qhtml refused the page");
+                return;
+            }
+            times[program].push_back(ran->cpuMilliseconds);
         }
         state.SetIterationTime(times[0].back() / 1000);
         ++round;

@@ -8,6 +8,8 @@
 #include <QStringBuilder>
 #include <QStringView>
 
+#include <array>
+
 namespace qhtml {
 
 namespace {
@@ -27,13 +29,34 @@ bool beginsWith(QStringView tag, QLatin1StringView opening, QLatin1StringView na
            && (tag.at(end) == u'>' || tag.at(end) == u' ');
 }
 
+// The texts of the warnings of a page, each made once: a page can warn of the same few tags
+// thousands of times, and its findings then share their texts.
+class UnsupportedTexts
+{
+public:
+    const QString& text(std::size_t row, QLatin1StringView opening, int target)
+    {
+        const bool closing = opening.size() > 1;
+        QString& text = m_texts[(row * 2 + closing) * CheckTargetCount + std::size_t(target)];
+        if (text.isNull())
+            text = opening % QLatin1StringView(CompatibilityTable[row].tag) % QStringLiteral("> Not supported by ")
+                   % QLatin1StringView(CheckTargets[target].reportName);
+        return text;
+    }
+
+private:
+    std::array<QString, CompatibilityTable.size() * 2 * CheckTargetCount> m_texts;
+};
+
 // Adds a warning for each ticked target that does not support the tag.
-void warnUnsupported(QStringView tag, const TickedTargets& ticked, qsizetype line, std::vector<CheckFinding>& findings)
+void warnUnsupported(QStringView tag, const TickedTargets& ticked, qsizetype line, UnsupportedTexts& texts,
+                     std::vector<CheckFinding>& findings)
 {
     // The first letter of the tag's name rules out most rows at once.
     const qsizetype nameStart = tag.startsWith(u"</") ? 2 : 1;
     const QChar first = tag.size() > nameStart ? foldAscii(tag.at(nameStart), true) : QChar();
-    for (const TagSupport& row : CompatibilityTable) {
+    for (std::size_t index = 0; index < CompatibilityTable.size(); ++index) {
+        const TagSupport& row = CompatibilityTable[index];
         if (first != QLatin1Char(row.tag[0]))
             continue;
         const QLatin1StringView name(row.tag);
@@ -46,9 +69,7 @@ void warnUnsupported(QStringView tag, const TickedTargets& ticked, qsizetype lin
         for (int target = 0; target < CheckTargetCount; ++target) {
             if (!ticked[target] || row.flags[target] == Supported)
                 continue;
-            findings.push_back({FindingKind::Warning, line,
-                                opening % name % QStringLiteral("> Not supported by ")
-                                    % QLatin1StringView(CheckTargets[target].reportName)});
+            findings.push_back({FindingKind::Warning, line, texts.text(index, opening, target)});
         }
     }
 }
@@ -79,7 +100,10 @@ QString openQuoteText(QChar quote)
 // The line ends (carriage return and line feed) in text.
 qsizetype lineEndsIn(QStringView text)
 {
-    return text.count(u"\r\n");
+    qsizetype ends = 0;
+    for (qsizetype cr = text.indexOf(u'\r'); cr >= 0 && cr + 1 < text.size(); cr = text.indexOf(u'\r', cr + 1))
+        ends += text[cr + 1] == u'\n';
+    return ends;
 }
 
 // The elements whose content is program code, not markup.
@@ -111,11 +135,20 @@ QString reportLine(const CheckFinding& finding)
 std::vector<CheckFinding> htmlFindings(const QString& text, const TickedTargets& ticked)
 {
     std::vector<CheckFinding> findings;
+    UnsupportedTexts unsupported;
     qsizetype line = 1;
     qsizetype tagStart = -1; // the "<" of the open tag; -1 while none is open
     qsizetype tagLine = 1;
     bool valueMayStart = false; // an "=" stands before, with nothing but blanks after it
     for (qsizetype p = 0; p < text.size(); ++p) {
+        if (tagStart < 0) {
+            // Outside the tags only the next "<" matters, and the lines on the way to it.
+            const qsizetype next = text.indexOf(u'<', p);
+            line += lineEndsIn(QStringView(text).sliced(p, (next < 0 ? text.size() : next) - p));
+            if (next < 0)
+                break;
+            p = next;
+        }
         const QChar character = text.at(p);
         if (character == u'\r' && p + 1 < text.size() && text.at(p + 1) == u'\n')
             ++line;
@@ -150,7 +183,7 @@ std::vector<CheckFinding> htmlFindings(const QString& text, const TickedTargets&
             findings.push_back({FindingKind::Error, line, QStringLiteral("Repeat of `<` (No Closed End of HTML)")});
         } else if (character == u'>' && tagStart >= 0) {
             const QStringView tag = QStringView(text).sliced(tagStart, p - tagStart + 1);
-            warnUnsupported(tag, ticked, line, findings);
+            warnUnsupported(tag, ticked, line, unsupported, findings);
             tagStart = -1;
             // The content of a script or style sheet is passed over up to its end tag.
             const qsizetype contentEnd = codeContentEnd(text, tag, p + 1);

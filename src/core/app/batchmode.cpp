@@ -1,6 +1,7 @@
 #include "core/app/batchmode.h"
 
 #include "core/analysis/pagecheck.h"
+#include "core/app/reportwriter.h"
 #include "core/base/files/programfolder.h"
 #include "core/base/files/userstore.h"
 #include "core/base/files/wholefile.h"
@@ -20,12 +21,13 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace qhtml {
 
 namespace {
 
 const QString ProgramName = QStringLiteral("qhtml");
-constexpr qsizetype AverageFindingLength = 60; // a report line without its file name
 // The most suggestions --spell prints for a word.
 constexpr qsizetype PrintedSuggestions = 5;
 constexpr QFileDevice::Permissions AnyoneMayWrite(QFileDevice::WriteOwner | QFileDevice::WriteGroup
@@ -83,12 +85,6 @@ std::optional<PageFile> readPage(const QString& file, const DocumentLimits& limi
     return std::nullopt;
 }
 
-// A line of a report on a file, as compilers print them: "FILE:LINE: kind: text".
-QString reportLine(const QString& file, qsizetype line, const QString& kind, const QString& text)
-{
-    return file % u':' % QString::number(line) % QStringLiteral(": ") % kind % QStringLiteral(": ") % text % u'\n';
-}
-
 int checkFile(const QString& file, const CommandLine& line, QIODevice& out, QIODevice& err)
 {
     const std::optional<PageFile> page = readPage(file, batchLimits(line), err);
@@ -100,17 +96,14 @@ int checkFile(const QString& file, const CommandLine& line, QIODevice& out, QIOD
         return ExitTrouble;
     }
     int code = check.html5Found ? ExitCheckFoundErrors : ExitSuccess;
-    // The findings of a file go out in one write: a page can have thousands.
-    QString report;
-    report.reserve(qsizetype(check.findings.size()) * (file.size() + AverageFindingLength));
+    ReportWriter report(out, file);
     for (const CheckFinding& finding : check.findings) {
         const bool error = finding.kind == FindingKind::Error;
-        report += reportLine(file, finding.line, error ? QStringLiteral("error") : QStringLiteral("warning"),
-                             finding.text);
+        report.add(finding.line, error ? "error"_L1 : "warning"_L1, finding.text);
         if (error)
             code = ExitCheckFoundErrors;
     }
-    print(out, report);
+    report.finish();
     return code;
 }
 
@@ -134,7 +127,7 @@ int spellFile(const QString& file, const DocumentLimits& limits, Spelling& spell
         complain(err, file, speller.trouble);
         return ExitTrouble;
     }
-    QString report;
+    ReportWriter report(out, file);
     qsizetype line = 1;
     qsizetype counted = 0; // the position the line is counted up to
     visitPageWords(text, 0, PageEnd, [&](PageWord&& word) {
@@ -142,11 +135,11 @@ int spellFile(const QString& file, const DocumentLimits& limits, Spelling& spell
             return true;
         line += QStringView(text).sliced(counted, word.start - counted).count(u'\n');
         counted = word.start;
-        report += reportLine(file, line, QStringLiteral("misspelt"), misspeltLine(word.word, *speller.speller));
+        report.add(line, "misspelt"_L1, misspeltLine(word.word, *speller.speller));
         return true;
     });
-    print(out, report);
-    return report.isEmpty() ? ExitSuccess : ExitCheckFoundErrors;
+    report.finish();
+    return report.reported() ? ExitCheckFoundErrors : ExitSuccess;
 }
 
 int transformFile(const QString& file, const CommandLine& line, QIODevice& out, QIODevice& err)

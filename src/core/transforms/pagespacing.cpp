@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 namespace qhtml {
 
 namespace {
 
 // The elements a browser lays out as blocks, or does not show (the head's): a blank beside their
-// tags shows nowhere, so the layouts may put a line end there or take one away.
+// tags shows nowhere, so the layouts may put a line end there or take one away. The lists of names
+// are in order, for the search.
 constexpr QLatin1StringView BlockElements[] = {
     QLatin1StringView("address"), QLatin1StringView("article"), QLatin1StringView("aside"),
     QLatin1StringView("base"), QLatin1StringView("blockquote"), QLatin1StringView("body"),
@@ -35,12 +37,31 @@ constexpr QLatin1StringView BlockElements[] = {
 // A title's text is shown with its blanks run together, like any text.
 const QLatin1StringView TitleElement("title");
 // Blocks whose content is laid out as written, tags and all.
-constexpr QLatin1StringView PreformattedElements[] = {QLatin1StringView("pre"), QLatin1StringView("listing")};
+constexpr QLatin1StringView PreformattedElements[] = {QLatin1StringView("listing"), QLatin1StringView("pre")};
 
+template <std::size_t N>
+constexpr bool inOrder(const QLatin1StringView (&names)[N])
+{
+    for (std::size_t i = 1; i < N; ++i) {
+        if (std::string_view(names[i - 1].data(), std::size_t(names[i - 1].size()))
+            >= std::string_view(names[i].data(), std::size_t(names[i].size())))
+            return false;
+    }
+    return true;
+}
+static_assert(inOrder(BlockElements) && inOrder(PreformattedElements));
+
+// Whether the tag's name, in any case, is one of the names (lower case, in order).
 template <std::size_t N>
 bool namedAny(QStringView text, const MarkupTag& tag, const QLatin1StringView (&names)[N])
 {
-    return std::any_of(std::begin(names), std::end(names), [&](QLatin1StringView name) { return tagNamed(text, tag, name); });
+    if (tag.kind == MarkupTagKind::Comment)
+        return false;
+    const QStringView name = text.sliced(tag.nameStart, tag.nameEnd - tag.nameStart);
+    const auto* found = std::lower_bound(std::begin(names), std::end(names), name, [](QLatin1StringView known, QStringView name) {
+        return known.compare(name, Qt::CaseInsensitive) < 0;
+    });
+    return found != std::end(names) && found->compare(name, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace

@@ -102,9 +102,7 @@ QStringList charactersOutsideWindows1252(const QString& text, int most)
 
 std::optional<QByteArray> encodeText(const QString& text, TextEncoding encoding, LineEndStyle lineEnds)
 {
-    QString written = withCrLf(text);
-    if (lineEnds == LineEndStyle::Lf)
-        written.replace(LineEnd, QStringLiteral("\n"));
+    const QString written = lineEnds == LineEndStyle::Lf ? withLf(text) : withCrLf(text);
     switch (encoding) {
     case TextEncoding::Utf8:
         // Without a mark before it, a leading U+FEFF would read back as the mark.

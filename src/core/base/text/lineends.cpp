@@ -40,6 +40,24 @@ QString withCrLf(const QString& text)
     return result;
 }
 
+QString withLf(const QString& text)
+{
+    const QStringView view = text;
+    qsizetype cr = view.indexOf(u'\r');
+    if (cr < 0)
+        return text;
+    QString result;
+    result.reserve(text.size());
+    qsizetype lineStart = 0;
+    for (; cr >= 0; cr = view.indexOf(u'\r', lineStart)) {
+        result += view.sliced(lineStart, cr - lineStart);
+        result += u'\n';
+        lineStart = cr + 1 < view.size() && view[cr + 1] == u'\n' ? cr + 2 : cr + 1;
+    }
+    result += view.sliced(lineStart);
+    return result;
+}
+
 static bool insideLineEnd(const QString& text, int position)
 {
     return position > 0 && position < text.size() && text.at(position) == u'\n'

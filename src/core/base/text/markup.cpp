@@ -108,9 +108,11 @@ private:
             if (reading.roles[q] == MarkupRole::Text)
                 reading.roles[q] = MarkupRole::Tag;
         }
-        const auto raw = std::find_if(RawTextElements.begin(), RawTextElements.end(),
-                                      [&](QLatin1StringView name) { return tagNamed(text, tag, name); });
-        tag.opensRawText = kind == MarkupTagKind::Start && raw != RawTextElements.end();
+        const auto raw = kind != MarkupTagKind::Start
+                             ? RawTextElements.end()
+                             : std::find_if(RawTextElements.begin(), RawTextElements.end(),
+                                            [&](QLatin1StringView name) { return tagNamed(text, tag, name); });
+        tag.opensRawText = raw != RawTextElements.end();
         reading.tags.push_back(tag);
         if (!tag.opensRawText)
             return tag.end;
@@ -192,12 +194,6 @@ private:
 
 } // namespace
 
-bool isHtmlBlank(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u == u' ' || u == u'\t' || u == u'\n' || u == u'\f' || u == u'\r';
-}
-
 MarkupReading readMarkup(QStringView text)
 {
     return MarkupReader(text).read();
@@ -205,7 +201,8 @@ MarkupReading readMarkup(QStringView text)
 
 bool tagNamed(QStringView text, const MarkupTag& tag, QLatin1StringView name)
 {
-    return tag.kind != MarkupTagKind::Comment
+    // Folding the case keeps the length.
+    return tag.kind != MarkupTagKind::Comment && tag.nameEnd - tag.nameStart == name.size()
            && text.sliced(tag.nameStart, tag.nameEnd - tag.nameStart).compare(name, Qt::CaseInsensitive) == 0;
 }
 

@@ -43,7 +43,11 @@ struct MarkupReading
 MarkupReading readMarkup(QStringView text);
 
 // HTML's blanks: space, tab, line feed, form feed and carriage return.
-bool isHtmlBlank(QChar c);
+inline bool isHtmlBlank(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u' ' || u == u'\t' || u == u'\n' || u == u'\f' || u == u'\r';
+}
 
 // Whether the tag is a start or end tag of the element named (lower case, ASCII).
 bool tagNamed(QStringView text, const MarkupTag& tag, QLatin1StringView name);

@@ -7,7 +7,7 @@ using namespace qhtml;
 
 namespace {
 
-TEST(LineEnds, EveryLineEndBecomesCrLf)
+TEST(LineEnds, EveryLineEndBecomesCrLfOrLf)
 {
     const std::pair<QString, QString> cases[] = {
         {QString(), QString()},
@@ -19,8 +19,12 @@ TEST(LineEnds, EveryLineEndBecomesCrLf)
         {QStringLiteral("\n\r"), QStringLiteral("\r\n\r\n")},
         {QStringLiteral("\r\r\n"), QStringLiteral("\r\n\r\n")},
     };
-    for (const auto& [text, expected] : cases)
+    for (const auto& [text, expected] : cases) {
         EXPECT_EQ(withCrLf(text), expected) << text.toStdString();
+        // The same line ends, each a lone LF.
+        QString lf = expected;
+        EXPECT_EQ(withLf(text), lf.replace(LineEnd, QStringLiteral("\n"))) << text.toStdString();
+    }
 }
 
 } // namespace
