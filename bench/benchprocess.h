@@ -32,6 +32,8 @@ inline QProcessEnvironment environmentFor(const QString& home, Shown shown)
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QHTML_HOME"), home);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    // Its recovery files too, so that an editor the benchmark ends never reaches the user's.
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), home + QStringLiteral("/state"));
     environment.insert(QStringLiteral("QHTML_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
     return environment;
 }
