@@ -140,12 +140,9 @@ void QtEditPane::setText(const QString& text)
     const QString normal = withCrLf(text);
     const SharedEnds shared = sharedEnds(current, normal);
     const qsizetype changed = current.size() - shared.start - shared.end;
-    // The same text again is still a change of the text, as it is for a short one.
-    if (changed == 0 && normal.size() == current.size()) {
-        setPaneText(m_widget, normal);
-        return;
-    }
-    if (changed > current.size() / 2) {
+    // The same text again is still a change of the text, as it is for a short one; a text that
+    // is mostly new is laid in whole.
+    if ((changed == 0 && normal.size() == current.size()) || changed > current.size() / 2) {
         setPaneText(m_widget, normal);
         return;
     }

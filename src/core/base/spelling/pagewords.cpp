@@ -257,8 +257,8 @@ qsizetype afterMarkup(QStringView text, qsizetype p,
 }
 
 // Reads the word at p; gives its end. A word takes letters, digits and underscores, and an
-// apostrophe or soft hyphen with a letter after it.
-qsizetype readWord(QStringView text, qsizetype p, QString& word, bool& checked)
+// apostrophe or soft hyphen with a letter after it. Without a word to fill, only its end is found.
+qsizetype readWord(QStringView text, qsizetype p, QString* word, bool& checked)
 {
     bool hasDigit = false;
     bool hasUpper = false;
@@ -279,10 +279,12 @@ qsizetype readWord(QStringView text, qsizetype p, QString& word, bool& checked)
         } else {
             break;
         }
-        if (c != SoftHyphen)
-            word += QStringView(QChar::fromUcs4(c));
+        if (word && c != SoftHyphen)
+            *word += QStringView(QChar::fromUcs4(c));
         q += unit.width;
     }
+    if (!word)
+        return q;
     const bool acronym = hasUpper && !hasLower && letters > 1;
     checked = letters > 1 && !hasDigit && !acronym && !inAddress(text, p, q);
     return q;
@@ -303,9 +305,10 @@ void visitPageWords(QStringView text, qsizetype from, qsizetype to, const std::f
             p += unit.width;
             continue;
         }
+        // The words before from are passed over without being read out.
         QString word;
         bool checked = false;
-        const qsizetype end = readWord(text, p, word, checked);
+        const qsizetype end = readWord(text, p, p >= from ? &word : nullptr, checked);
         if (checked && p >= from && !visit(PageWord{p, end - p, std::move(word)}))
             return;
         p = end;
