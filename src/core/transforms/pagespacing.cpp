@@ -55,12 +55,11 @@ static_assert(inOrder(BlockElements) && inOrder(PreformattedElements));
 template <std::size_t N>
 bool namedAny(QStringView text, const MarkupTag& tag, const QLatin1StringView (&names)[N])
 {
-    if (tag.kind == MarkupTagKind::Comment)
-        return false;
-    const QStringView name = text.sliced(tag.nameStart, tag.nameEnd - tag.nameStart);
-    const auto* found = std::lower_bound(std::begin(names), std::end(names), name, [](QLatin1StringView known, QStringView name) {
-        return known.compare(name, Qt::CaseInsensitive) < 0;
-    });
+    const QStringView name = tagName(text, tag);
+    const auto* found = std::lower_bound(std::begin(names), std::end(names), name,
+                                         [](QLatin1StringView known, QStringView written) {
+                                             return known.compare(written, Qt::CaseInsensitive) < 0;
+                                         });
     return found != std::end(names) && found->compare(name, Qt::CaseInsensitive) == 0;
 }
 

@@ -199,11 +199,16 @@ MarkupReading readMarkup(QStringView text)
     return MarkupReader(text).read();
 }
 
+QStringView tagName(QStringView text, const MarkupTag& tag)
+{
+    return tag.kind == MarkupTagKind::Comment ? QStringView() : text.sliced(tag.nameStart, tag.nameEnd - tag.nameStart);
+}
+
 bool tagNamed(QStringView text, const MarkupTag& tag, QLatin1StringView name)
 {
     // Folding the case keeps the length.
-    return tag.kind != MarkupTagKind::Comment && tag.nameEnd - tag.nameStart == name.size()
-           && text.sliced(tag.nameStart, tag.nameEnd - tag.nameStart).compare(name, Qt::CaseInsensitive) == 0;
+    const QStringView written = tagName(text, tag);
+    return written.size() == name.size() && written.compare(name, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace qhtml

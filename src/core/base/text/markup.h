@@ -49,6 +49,9 @@ inline bool isHtmlBlank(QChar c)
     return u == u' ' || u == u'\t' || u == u'\n' || u == u'\f' || u == u'\r';
 }
 
+// The tag's name as written; empty for a comment.
+QStringView tagName(QStringView text, const MarkupTag& tag);
+
 // Whether the tag is a start or end tag of the element named (lower case, ASCII).
 bool tagNamed(QStringView text, const MarkupTag& tag, QLatin1StringView name);
 
