@@ -20,14 +20,4 @@ QString upperCaseCopy(const QString& text)
     return upper;
 }
 
-bool startsWithUpperCase(QStringView text, QLatin1StringView name)
-{
-    if (text.size() < name.size())
-        return false;
-    for (qsizetype i = 0; i < name.size(); ++i)
-        if (foldAscii(text.at(i), true) != name.at(i))
-            return false;
-    return true;
-}
-
 } // namespace qhtml

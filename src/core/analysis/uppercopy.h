@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QLatin1StringView>
 #include <QString>
-#include <QStringView>
 
 namespace qhtml {
 
@@ -13,8 +11,5 @@ namespace qhtml {
 // position in the text (a full case mapping would turn "ß" into "SS" and shift everything after
 // it). Letters beyond ASCII take their upper case only where it lies beyond ASCII too.
 QString upperCaseCopy(const QString& text);
-
-// Whether text begins with an upper-case ASCII name, its a to z taken as A to Z.
-bool startsWithUpperCase(QStringView text, QLatin1StringView name);
 
 } // namespace qhtml

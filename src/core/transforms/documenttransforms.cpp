@@ -22,7 +22,7 @@ const IndentRow* indentAt(const QString& text, qsizetype position)
     // The letter after the "<" rules out most rows at once (the prefixes are in capitals).
     const QChar second = foldAscii(rest.at(1), true);
     for (const IndentRow& row : FormatIndents()) {
-        if (row.prefix.at(1) == second && rest.startsWith(row.prefix, Qt::CaseInsensitive))
+        if (row.prefix.at(1) == second && startsWithUpperCase(rest, row.prefix))
             return &row;
     }
     return nullptr;
@@ -42,27 +42,12 @@ qsizetype runEnd(const QString& text, qsizetype from, Kind kind)
     return from;
 }
 
-} // namespace
-
-const std::vector<IndentRow>& FormatIndents()
+// Format All HTML's layout pass, wherever a browser shows no difference: the text of each matching
+// indent row goes in front of its tag, a line end goes between "><", and every tab goes (a run of
+// them between two words leaves one blank). The content of PRE, TEXTAREA, SCRIPT, STYLE and the
+// like stays as written, and nothing else already there is taken away.
+QString indentedHtml(const QString& text, const PageSpacing& spacing)
 {
-    static const std::vector<IndentRow> rows{
-        {QStringLiteral("<LI"), blanks(10)},
-        {QStringLiteral("<IMG"), blanks(2)},
-        {QStringLiteral("<TR"), blanks(8)},
-        {QStringLiteral("<TITLE"), QStringLiteral("<!-- **** Title Of Document **** --!>") + LineEnd + blanks(10)},
-        {QStringLiteral("</TR"), blanks(8)},
-        {QStringLiteral("<TD"), blanks(12)},
-        {QStringLiteral("<TABLE"), blanks(4)},
-        {QStringLiteral("</TABLE"), blanks(4)},
-        {QStringLiteral("<BODY"), blanks(4)},
-    };
-    return rows;
-}
-
-QString indentedHtml(const QString& text)
-{
-    const PageSpacing spacing(text);
     const std::vector<MarkupTag>& tags = spacing.reading().tags;
     const std::vector<MarkupRole>& roles = spacing.reading().roles;
     QString result;
@@ -73,37 +58,70 @@ QString indentedHtml(const QString& text)
         result += QStringView(text).mid(copied, end - copied);
         copied = end;
     };
-    std::size_t next = 0; // the first tag not yet passed
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (next < tags.size() && tags[next].start == i) {
-            // An indent goes where a blank does not show: after a line end, or before a block.
-            if (const IndentRow* row = indentAt(text, i); row && !spacing.verbatim(i) && !spacing.blankShows(i, i)) {
-                copyUpTo(i);
-                result += row->before;
-            }
-        } else if (next < tags.size() && tags[next].end == i + 1) {
-            // A line end goes between two tags where a browser shows none.
-            if (++next < tags.size() && tags[next].start == i + 1 && !spacing.verbatimAt(i + 1) && !spacing.blankShows(i + 1, i + 1)) {
-                copyUpTo(i + 1);
-                result += LineEnd;
-            }
-        } else if (text.at(i) == u'\t' && roles[i] != MarkupRole::Value && roles[i] != MarkupRole::Comment
-                   && !spacing.verbatim(i)) {
-            const qsizetype end = runEnd(text, i, [](QChar c) { return c == u'\t'; });
-            copyUpTo(i);
-            if (spacing.blankShows(i, end))
+    // The tabs are found by a search, and those before a position are dealt with on the way to it;
+    // a tab in a value, a comment or verbatim content stays.
+    qsizetype tab = text.indexOf(u'\t');
+    const auto tabsBefore = [&](qsizetype position) {
+        for (; tab >= 0 && tab < position; tab = text.indexOf(u'\t', tab + 1)) {
+            if (roles[tab] == MarkupRole::Value || roles[tab] == MarkupRole::Comment || spacing.verbatim(tab))
+                continue;
+            const qsizetype end = runEnd(text, tab, [](QChar c) { return c == u'\t'; });
+            copyUpTo(tab);
+            if (spacing.blankShows(tab, end))
                 result += u' ';
             copied = end;
-            i = end - 1;
+            tab = end - 1;
+        }
+    };
+    for (std::size_t k = 0; k < tags.size(); ++k) {
+        const MarkupTag& tag = tags[k];
+        tabsBefore(tag.start);
+        // An indent goes where a blank does not show: after a line end, or before a block.
+        if (const IndentRow* row = indentAt(text, tag.start);
+            row && !spacing.verbatim(tag.start) && !spacing.blankShows(tag.start, tag.start)) {
+            copyUpTo(tag.start);
+            result += row->before;
+        }
+        // The tag's last character is its ">", or the text's last of a tag never closed.
+        tabsBefore(tag.end - 1);
+        if (tab == tag.end - 1)
+            tab = text.indexOf(u'\t', tag.end);
+        // A line end goes between two tags where a browser shows none.
+        if (k + 1 < tags.size() && tags[k + 1].start == tag.end && !spacing.verbatimAt(tag.end)
+            && !spacing.blankShows(tag.end, tag.end)) {
+            copyUpTo(tag.end);
+            result += LineEnd;
         }
     }
+    tabsBefore(text.size());
     copyUpTo(text.size());
     return result;
 }
 
+} // namespace
+
+const std::vector<IndentRow>& FormatIndents()
+{
+    static const std::vector<IndentRow> rows{
+        {QLatin1StringView("<LI"), blanks(10)},
+        {QLatin1StringView("<IMG"), blanks(2)},
+        {QLatin1StringView("<TR"), blanks(8)},
+        {QLatin1StringView("<TITLE"), QStringLiteral("<!-- **** Title Of Document **** --!>") + LineEnd + blanks(10)},
+        {QLatin1StringView("</TR"), blanks(8)},
+        {QLatin1StringView("<TD"), blanks(12)},
+        {QLatin1StringView("<TABLE"), blanks(4)},
+        {QLatin1StringView("</TABLE"), blanks(4)},
+        {QLatin1StringView("<BODY"), blanks(4)},
+    };
+    return rows;
+}
+
 QString formattedHtml(const QString& text)
 {
-    return indentedHtml(foldTagCase(text, true));
+    // The names are put in upper case first; the page reads the same before and after.
+    MarkupReading reading = readMarkup(text);
+    const QString folded = foldTagCase(text, reading, true);
+    return indentedHtml(folded, PageSpacing(folded, std::move(reading)));
 }
 
 QString withoutLineBreaks(const QString& text)

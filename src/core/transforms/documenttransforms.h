@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QString>
 
 #include <vector>
@@ -11,19 +12,18 @@ namespace qhtml {
 // whatever the nesting.
 struct IndentRow
 {
-    QString prefix;
+    QLatin1StringView prefix; // in capitals
     QString before;
 };
 
 // The indent table, in the order its prefixes are tried. At most one prefix matches anywhere.
 const std::vector<IndentRow>& FormatIndents();
 
-// Format All HTML's layout pass, wherever a browser shows no difference (PageSpacing): the text of
-// each matching indent row goes in front of its tag, a line end goes between "><", and every tab
-// goes (a run of them between two words leaves one blank). The content of PRE, TEXTAREA, SCRIPT,
-// STYLE and the like stays as written, and nothing else already there is taken away.
-QString indentedHtml(const QString& text);
-// The whole of Format All HTML: the tags in upper case, then laid out by indentedHtml.
+// Format All HTML: the tags in upper case, then laid out wherever a browser shows no difference
+// (PageSpacing): the text of each matching indent row goes in front of its tag, a line end goes
+// between "><", and every tab goes (a run of them between two words leaves one blank). The content
+// of PRE, TEXTAREA, SCRIPT, STYLE and the like stays as written, and nothing else already there is
+// taken away.
 QString formattedHtml(const QString& text);
 
 // The text without its carriage returns and line feeds, the content of PRE, TEXTAREA, SCRIPT,

@@ -58,14 +58,18 @@ bool namedAny(QStringView text, const MarkupTag& tag, const QLatin1StringView (&
     const QStringView name = tagName(text, tag);
     const auto* found = std::lower_bound(std::begin(names), std::end(names), name,
                                          [](QLatin1StringView known, QStringView written) {
-                                             return known.compare(written, Qt::CaseInsensitive) < 0;
+                                             return compareName(written, known) > 0;
                                          });
-    return found != std::end(names) && found->compare(name, Qt::CaseInsensitive) == 0;
+    return found != std::end(names) && compareName(name, *found) == 0;
 }
 
 } // namespace
 
-PageSpacing::PageSpacing(QStringView text) : text(text), markup(readMarkup(text))
+PageSpacing::PageSpacing(QStringView text) : PageSpacing(text, readMarkup(text))
+{
+}
+
+PageSpacing::PageSpacing(QStringView text, MarkupReading reading) : text(text), markup(std::move(reading))
 {
     const std::vector<MarkupTag>& tags = markup.tags;
     qsizetype preformattedStart = -1;

@@ -20,6 +20,8 @@ class PageSpacing
 {
 public:
     explicit PageSpacing(QStringView text);
+    // The same for a text already read (readMarkup of this very text).
+    PageSpacing(QStringView text, MarkupReading reading);
 
     const MarkupReading& reading() const { return markup; }
     // Whether the character at position is verbatim.

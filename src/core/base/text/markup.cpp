@@ -180,7 +180,7 @@ private:
     {
         for (qsizetype q = text.indexOf(u"</", p); q >= 0; q = text.indexOf(u"</", q + 1)) {
             const qsizetype after = q + 2 + name.size();
-            if (text.mid(q + 2, name.size()).compare(name, Qt::CaseInsensitive) == 0
+            if (compareName(text.mid(q + 2, name.size()), name) == 0
                 && (after >= n || isHtmlBlank(text.at(after)) || text.at(after) == u'/' || text.at(after) == u'>'))
                 return q;
         }
@@ -204,11 +204,24 @@ QStringView tagName(QStringView text, const MarkupTag& tag)
     return tag.kind == MarkupTagKind::Comment ? QStringView() : text.sliced(tag.nameStart, tag.nameEnd - tag.nameStart);
 }
 
+int compareName(QStringView written, QLatin1StringView name)
+{
+    const qsizetype common = std::min(written.size(), name.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        char16_t w = written[i].unicode();
+        if (w >= u'A' && w <= u'Z')
+            w += u'a' - u'A';
+        const auto n = char16_t(static_cast<unsigned char>(name[i].toLatin1()));
+        if (w != n)
+            return w < n ? -1 : 1;
+    }
+    return written.size() < name.size() ? -1 : written.size() > name.size() ? 1 : 0;
+}
+
 bool tagNamed(QStringView text, const MarkupTag& tag, QLatin1StringView name)
 {
-    // Folding the case keeps the length.
     const QStringView written = tagName(text, tag);
-    return written.size() == name.size() && written.compare(name, Qt::CaseInsensitive) == 0;
+    return written.size() == name.size() && compareName(written, name) == 0;
 }
 
 } // namespace qhtml

@@ -52,6 +52,10 @@ inline bool isHtmlBlank(QChar c)
 // The tag's name as written; empty for a comment.
 QStringView tagName(QStringView text, const MarkupTag& tag);
 
+// Orders a name as written against a name in lower case, ASCII letters compared in either case
+// and every other character as it is, as HTML compares names: below, at or above zero.
+int compareName(QStringView written, QLatin1StringView name);
+
 // Whether the tag is a start or end tag of the element named (lower case, ASCII).
 bool tagNamed(QStringView text, const MarkupTag& tag, QLatin1StringView name);
 

@@ -1,7 +1,5 @@
 #include "core/base/text/tagcase.h"
 
-#include "core/base/text/markup.h"
-
 namespace qhtml {
 
 QChar foldAscii(QChar c, bool upper)
@@ -14,6 +12,16 @@ QChar foldAscii(QChar c, bool upper)
     return c;
 }
 
+bool startsWithUpperCase(QStringView text, QLatin1StringView name)
+{
+    if (text.size() < name.size())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i)
+        if (foldAscii(text.at(i), true) != name.at(i))
+            return false;
+    return true;
+}
+
 QString foldWhole(const QString& text, bool upper)
 {
     return upper ? text.toUpper() : text.toLower();
@@ -21,7 +29,12 @@ QString foldWhole(const QString& text, bool upper)
 
 QString foldTagCase(const QString& text, bool upper)
 {
-    const std::vector<MarkupRole> roles = readMarkup(text).roles;
+    return foldTagCase(text, readMarkup(text), upper);
+}
+
+QString foldTagCase(const QString& text, const MarkupReading& reading, bool upper)
+{
+    const std::vector<MarkupRole>& roles = reading.roles;
     // Written in place: the result has the text's length, and pages are long.
     QString result = text;
     QChar* out = result.data();
