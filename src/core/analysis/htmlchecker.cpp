@@ -1,6 +1,5 @@
 #include "core/analysis/htmlchecker.h"
 
-#include "core/analysis/uppercopy.h"
 #include "core/base/text/markup.h"
 #include "core/base/text/signposition.h"
 #include "core/base/text/tagcase.h"
@@ -21,14 +20,6 @@ QString lineLabel(qsizetype line)
     return QStringLiteral("Line (") % withSignPosition(line) % u')';
 }
 
-// Whether a tag begins with opening and name, the name ended by ">" or a blank.
-bool beginsWith(QStringView tag, QLatin1StringView opening, QLatin1StringView name)
-{
-    const qsizetype end = opening.size() + name.size();
-    return tag.size() > end && tag.startsWith(opening) && startsWithUpperCase(tag.sliced(opening.size()), name)
-           && (tag.at(end) == u'>' || tag.at(end) == u' ');
-}
-
 // The texts of the warnings of a page, each made once: a page can warn of the same few tags
 // thousands of times, and its findings then share their texts.
 class UnsupportedTexts
@@ -39,7 +30,7 @@ public:
         const bool closing = opening.size() > 1;
         QString& text = m_texts[(row * 2 + closing) * CheckTargetCount + std::size_t(target)];
         if (text.isNull())
-            text = opening % QLatin1StringView(CompatibilityTable[row].tag) % QStringLiteral("> Not supported by ")
+            text = opening % CompatibilityTable[row].tag % QStringLiteral("> Not supported by ")
                    % QLatin1StringView(CheckTargets[target].reportName);
         return text;
     }
@@ -52,20 +43,17 @@ private:
 void warnUnsupported(QStringView tag, const TickedTargets& ticked, qsizetype line, UnsupportedTexts& texts,
                      std::vector<CheckFinding>& findings)
 {
-    // The first letter of the tag's name rules out most rows at once.
-    const qsizetype nameStart = tag.startsWith(u"</") ? 2 : 1;
-    const QChar first = tag.size() > nameStart ? foldAscii(tag.at(nameStart), true) : QChar();
+    // The name runs from the "<" or "</" to a blank or the tag's ">" (a tag is at least "<>").
+    const QLatin1StringView opening(tag.at(1) == u'/' ? "</" : "<");
+    const QStringView rest = tag.sliced(opening.size());
+    qsizetype nameEnd = 0;
+    while (nameEnd < rest.size() && rest[nameEnd] != u' ' && rest[nameEnd] != u'>')
+        ++nameEnd;
+    const QStringView name = rest.first(nameEnd);
     for (std::size_t index = 0; index < CompatibilityTable.size(); ++index) {
         const TagSupport& row = CompatibilityTable[index];
-        if (first != QLatin1Char(row.tag[0]))
+        if (name.size() != row.tag.size() || !startsWithUpperCase(name, row.tag))
             continue;
-        const QLatin1StringView name(row.tag);
-        QLatin1StringView opening("</");
-        if (!beginsWith(tag, opening, name)) {
-            opening = QLatin1StringView("<");
-            if (!beginsWith(tag, opening, name))
-                continue;
-        }
         for (int target = 0; target < CheckTargetCount; ++target) {
             if (!ticked[target] || row.flags[target] == Supported)
                 continue;
@@ -97,13 +85,23 @@ QString openQuoteText(QChar quote)
     return QStringLiteral("Quote `") % quote % QStringLiteral("` left open (No Closed End of Value)");
 }
 
-// The line ends (carriage return and line feed) in text.
+// The line ends (carriage return and line feed) in text. The stretches between tags are mostly
+// short: a plain count, which the compiler widens, costs less there than a search.
 qsizetype lineEndsIn(QStringView text)
 {
+    const char16_t* units = text.utf16();
     qsizetype ends = 0;
-    for (qsizetype cr = text.indexOf(u'\r'); cr >= 0 && cr + 1 < text.size(); cr = text.indexOf(u'\r', cr + 1))
-        ends += text[cr + 1] == u'\n';
+    for (qsizetype i = 1; i < text.size(); ++i)
+        ends += (units[i - 1] == u'\r') & (units[i] == u'\n');
     return ends;
+}
+
+// The first "<", ">" or "=" at or after from, or the end of the text.
+qsizetype nextInTag(QStringView text, qsizetype from)
+{
+    while (from < text.size() && text[from] != u'<' && text[from] != u'>' && text[from] != u'=')
+        ++from;
+    return from;
 }
 
 // The elements whose content is program code, not markup.
@@ -146,6 +144,13 @@ std::vector<CheckFinding> htmlFindings(const QString& text, const TickedTargets&
             const qsizetype next = text.indexOf(u'<', p);
             line += lineEndsIn(QStringView(text).sliced(p, (next < 0 ? text.size() : next) - p));
             if (next < 0)
+                break;
+            p = next;
+        } else if (!valueMayStart) {
+            // Inside a tag, with no value about to start, only a "<", ">" or "=" matters.
+            const qsizetype next = nextInTag(text, p);
+            line += lineEndsIn(QStringView(text).sliced(p, next - p));
+            if (next == text.size())
                 break;
             p = next;
         }

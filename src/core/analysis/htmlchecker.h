@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
 
@@ -35,22 +36,22 @@ inline constexpr TickedTargets AllTargetsTicked{true, true, true, true, true, tr
 // A newer tag and the targets that support it: one digit per target, '1' supported, '0' not.
 struct TagSupport
 {
-    const char* tag;
+    QLatin1StringView tag;
     const char* flags;
 };
 inline constexpr std::array<TagSupport, 12> CompatibilityTable{{
-    {"BANNER", "000111"},
-    {"MARQUEE", "000110"},
-    {"THEAD", "000010"},
-    {"TBODY", "000010"},
-    {"TFOOT", "000010"},
-    {"COL", "000010"},
-    {"COLGROUP", "000010"},
-    {"BGSOUND", "000110"},
-    {"TABLE", "001011"},
-    {"TD", "001011"},
-    {"TR", "001011"},
-    {"FRAME", "000011"},
+    {QLatin1StringView("BANNER"), "000111"},
+    {QLatin1StringView("MARQUEE"), "000110"},
+    {QLatin1StringView("THEAD"), "000010"},
+    {QLatin1StringView("TBODY"), "000010"},
+    {QLatin1StringView("TFOOT"), "000010"},
+    {QLatin1StringView("COL"), "000010"},
+    {QLatin1StringView("COLGROUP"), "000010"},
+    {QLatin1StringView("BGSOUND"), "000110"},
+    {QLatin1StringView("TABLE"), "001011"},
+    {QLatin1StringView("TD"), "001011"},
+    {QLatin1StringView("TR"), "001011"},
+    {QLatin1StringView("FRAME"), "000011"},
 }};
 
 // One thing the checker found: an error or a warning, the line it stands on (from 1) and what it
