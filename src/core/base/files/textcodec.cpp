@@ -35,11 +35,12 @@ std::optional<char> windows1252Byte(char16_t c)
 std::optional<QByteArray> toWindows1252(const QString& text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const std::optional<char> byte = windows1252Byte(text.at(i).unicode());
+    char* out = bytes.data();
+    for (const QChar c : text) {
+        const std::optional<char> byte = windows1252Byte(c.unicode());
         if (!byte)
             return std::nullopt;
-        bytes[i] = *byte;
+        *out++ = *byte;
     }
     return bytes;
 }
@@ -60,9 +61,10 @@ std::optional<QString> fromUtf8(const QByteArray& bytes)
 QString fromWindows1252(const QByteArray& bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes.at(i));
-        text[i] = byte >= 0x80 && byte <= 0x9F ? QChar(Windows1252High[byte - 0x80]) : QChar(byte);
+    QChar* out = text.data();
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        *out++ = byte >= 0x80 && byte <= 0x9F ? QChar(Windows1252High[byte - 0x80]) : QChar(byte);
     }
     return text;
 }

@@ -18,6 +18,10 @@ TEST(LineEnds, EveryLineEndBecomesCrLfOrLf)
         {QStringLiteral("a\r\nb\nc\rd\r\n"), QStringLiteral("a\r\nb\r\nc\r\nd\r\n")},
         {QStringLiteral("\n\r"), QStringLiteral("\r\n\r\n")},
         {QStringLiteral("\r\r\n"), QStringLiteral("\r\n\r\n")},
+        {QStringLiteral("\r"), QStringLiteral("\r\n")},
+        {QStringLiteral("\nstarts"), QStringLiteral("\r\nstarts")},
+        {QStringLiteral("ends\r\n\n"), QStringLiteral("ends\r\n\r\n")},
+        {QStringLiteral("\r\n\r"), QStringLiteral("\r\n\r\n")},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(withCrLf(text), expected) << text.toStdString();
