@@ -2,6 +2,7 @@
 
 #include <QIODevice>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -30,13 +31,11 @@ ReportWriter::ReportWriter(QIODevice& out, const QString& file) : m_out(out), m_
 // The line is put straight into what is held: a page's report runs to thousands of lines.
 void ReportWriter::add(qsizetype line, QLatin1StringView kind, const QString& text)
 {
-    const qsizetype start = m_held.size();
     const qsizetype most = m_file.size() + 1 + LineDigits + 2 * Separator.size() + kind.size()
                            + m_utf8.requiredSpace(text.size()) + 1;
-    if (m_held.capacity() < Stretch)
-        m_held.reserve(Stretch + Stretch / 4);
-    m_held.resize(start + most);
-    char* out = copied(m_held.data() + start, m_file.constData(), m_file.size());
+    if (m_held.size() < m_used + most)
+        m_held.resize(std::max(m_used + most, Stretch + Stretch / 4));
+    char* out = copied(m_held.data() + m_used, m_file.constData(), m_file.size());
     *out++ = ':';
     out = std::to_chars(out, out + LineDigits, line).ptr;
     out = copied(out, Separator.data(), Separator.size());
@@ -44,19 +43,17 @@ void ReportWriter::add(qsizetype line, QLatin1StringView kind, const QString& te
     out = copied(out, Separator.data(), Separator.size());
     out = m_utf8.appendToBuffer(out, text);
     *out++ = '\n';
-    m_held.resize(out - m_held.constData());
+    m_used = out - m_held.constData();
     m_reported = true;
-    if (m_held.size() >= Stretch) {
-        m_out.write(m_held);
-        m_held.resize(0);
-    }
+    if (m_used >= Stretch)
+        finish();
 }
 
 void ReportWriter::finish()
 {
-    if (!m_held.isEmpty())
-        m_out.write(m_held);
-    m_held.resize(0);
+    if (m_used > 0)
+        m_out.write(m_held.constData(), m_used);
+    m_used = 0;
 }
 
 } // namespace qhtml

@@ -24,7 +24,8 @@ public:
 private:
     QIODevice& m_out;
     QByteArray m_file;
-    QByteArray m_held;
+    QByteArray m_held; // the lines not yet written are its first m_used bytes
+    qsizetype m_used = 0;
     QStringEncoder m_utf8{QStringEncoder::Utf8};
     bool m_reported = false;
 };

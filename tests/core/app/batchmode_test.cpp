@@ -137,6 +137,25 @@ TEST_F(BatchMode, CheckPrintsFindingsAsCompilersDoAndFailsOnAnError)
     EXPECT_TRUE(out.data().isEmpty());
 }
 
+TEST_F(BatchMode, AReportOfThousandsOfLinesComesOutWholeAndInOrder)
+{
+    // Far more than one stretch of what the report holds before it writes.
+    QDir::setCurrent(home.path(QString()));
+    constexpr int Rows = 3000;
+    QByteArray page;
+    QByteArray expected;
+    for (int row = 1; row <= Rows; ++row) {
+        page += "<TD>" + QByteArray::number(row) + "</TD>\n";
+        const QByteArray where = "long.htm:" + QByteArray::number(row) + ": warning: ";
+        expected += where + "<TD> Not supported by HTML 2.0\n" + where + "</TD> Not supported by HTML 2.0\n";
+    }
+    TestHome::write(home.path(QStringLiteral("long.htm")), page);
+    CommandLine line = parseCommandLine({QStringLiteral("qhtml"), QStringLiteral("--check"), QStringLiteral("--large"),
+                                         QStringLiteral("--target"), QStringLiteral("html2"), QStringLiteral("long.htm")});
+    EXPECT_EQ(runLine(line), ExitSuccess);
+    EXPECT_EQ(out.data(), expected);
+}
+
 TEST_F(BatchMode, AFileThatCannotBeReadIsNamedAndTheOthersGoOn)
 {
     QDir::setCurrent(home.path(QString()));
