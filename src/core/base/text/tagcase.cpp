@@ -34,13 +34,18 @@ QString foldTagCase(const QString& text, bool upper)
 
 QString foldTagCase(const QString& text, const MarkupReading& reading, bool upper)
 {
-    const std::vector<MarkupRole>& roles = reading.roles;
-    // Written in place: the result has the text's length, and pages are long.
+    const MarkupRole* roles = reading.roles.data();
+    // Written in place, without a branch per character (the compiler widens the loop): the result
+    // has the text's length, and pages are long.
+    const char16_t first = upper ? u'a' : u'A';
+    const char16_t last = upper ? u'z' : u'Z';
+    const auto shift = char16_t(upper ? u'A' - u'a' : u'a' - u'A');
     QString result = text;
-    QChar* out = result.data();
+    char16_t* out = reinterpret_cast<char16_t*>(result.data());
     for (qsizetype i = 0; i < result.size(); ++i) {
-        if (roles[i] == MarkupRole::Name)
-            out[i] = foldAscii(out[i], upper);
+        const char16_t c = out[i];
+        const bool folds = roles[i] == MarkupRole::Name && c >= first && c <= last;
+        out[i] = char16_t(c + (folds ? shift : 0));
     }
     return result;
 }
