@@ -103,11 +103,11 @@ private:
             ++p;
         mark(nameStart, p, MarkupRole::Name);
         MarkupTag tag{kind, start, attributesFrom(p), nameStart, p};
-        // What is neither a name nor a value is the tag's own.
-        for (qsizetype q = tag.start; q < tag.end; ++q) {
-            if (reading.roles[q] == MarkupRole::Text)
-                reading.roles[q] = MarkupRole::Tag;
-        }
+        // What is neither a name nor a value is the tag's own (written without a branch, so that
+        // the compiler widens the loop).
+        MarkupRole* roles = reading.roles.data();
+        for (qsizetype q = tag.start; q < tag.end; ++q)
+            roles[q] = roles[q] == MarkupRole::Text ? MarkupRole::Tag : roles[q];
         const auto raw = kind != MarkupTagKind::Start
                              ? RawTextElements.end()
                              : std::find_if(RawTextElements.begin(), RawTextElements.end(),
