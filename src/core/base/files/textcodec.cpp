@@ -37,6 +37,11 @@ std::optional<QByteArray> toWindows1252(const QString& text)
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* out = bytes.data();
     for (const QChar c : text) {
+        // Most characters of a page are ASCII, and are their own byte.
+        if (c.unicode() < 0x80) {
+            *out++ = char(c.unicode());
+            continue;
+        }
         const std::optional<char> byte = windows1252Byte(c.unicode());
         if (!byte)
             return std::nullopt;
@@ -60,11 +65,20 @@ std::optional<QString> fromUtf8(const QByteArray& bytes)
 
 QString fromWindows1252(const QByteArray& bytes)
 {
+    // Every byte is first taken as the character of its number, in a loop the compiler widens;
+    // the bytes 0x80 to 0x9F, rare in a page, are then put right.
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        *out++ = byte >= 0x80 && byte <= 0x9F ? QChar(Windows1252High[byte - 0x80]) : QChar(byte);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    const auto inHighRange = [](unsigned char byte) { return (byte & 0xE0) == 0x80; };
+    std::copy(in, in + n, out);
+    unsigned char high = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        high |= inHighRange(in[i]);
+    for (qsizetype i = 0; high && i < n; ++i) {
+        if (inHighRange(in[i]))
+            out[i] = Windows1252High[in[i] - 0x80];
     }
     return text;
 }

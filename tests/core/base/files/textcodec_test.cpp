@@ -34,6 +34,29 @@ TEST(TextCodec, AUtf8TextThatStartsWithU_FEFFIsWrittenWithAMarkBeforeIt)
     EXPECT_EQ(decodeText(bytes).text, text);
 }
 
+TEST(TextCodec, EveryWindows1252ByteReadsAsItsCharacterAndIsWrittenBack)
+{
+    // Line ends aside, which come back as pairs.
+    QByteArray bytes;
+    for (int byte = 0; byte < 256; ++byte) {
+        if (byte != '\r' && byte != '\n')
+            bytes += char(byte);
+    }
+    const QString text = fromWindows1252(bytes);
+    ASSERT_EQ(text.size(), bytes.size());
+    const auto at = [&](int byte) { return text.at(bytes.indexOf(char(byte))).unicode(); };
+    EXPECT_EQ(at(0x41), u'A');
+    EXPECT_EQ(at(0x80), u'\u20AC');
+    EXPECT_EQ(at(0x81), u'\u0081');
+    EXPECT_EQ(at(0x93), u'\u201C');
+    EXPECT_EQ(at(0x9F), u'\u0178');
+    EXPECT_EQ(at(0xA0), u'\u00A0');
+    EXPECT_EQ(at(0xFF), u'\u00FF');
+    EXPECT_EQ(encodeText(text, TextEncoding::Windows1252, LineEndStyle::CrLf), std::optional<QByteArray>(bytes));
+    // A character the code page lacks cannot be written.
+    EXPECT_FALSE(encodeText(QStringLiteral("caf\u00E9 \u4E2D"), TextEncoding::Windows1252, LineEndStyle::CrLf));
+}
+
 TEST(TextCodec, ADataFileValueThatStartsWithU_FEFFReadsBackWhole)
 {
     TestHome home;
