@@ -199,29 +199,4 @@ MarkupReading readMarkup(QStringView text)
     return MarkupReader(text).read();
 }
 
-QStringView tagName(QStringView text, const MarkupTag& tag)
-{
-    return tag.kind == MarkupTagKind::Comment ? QStringView() : text.sliced(tag.nameStart, tag.nameEnd - tag.nameStart);
-}
-
-int compareName(QStringView written, QLatin1StringView name)
-{
-    const qsizetype common = std::min(written.size(), name.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        char16_t w = written[i].unicode();
-        if (w >= u'A' && w <= u'Z')
-            w += u'a' - u'A';
-        const auto n = char16_t(static_cast<unsigned char>(name[i].toLatin1()));
-        if (w != n)
-            return w < n ? -1 : 1;
-    }
-    return written.size() < name.size() ? -1 : written.size() > name.size() ? 1 : 0;
-}
-
-bool tagNamed(QStringView text, const MarkupTag& tag, QLatin1StringView name)
-{
-    const QStringView written = tagName(text, tag);
-    return written.size() == name.size() && compareName(written, name) == 0;
-}
-
 } // namespace qhtml

@@ -3,6 +3,7 @@
 #include <QLatin1StringView>
 #include <QStringView>
 
+#include <algorithm>
 #include <vector>
 
 namespace qhtml {
@@ -50,13 +51,33 @@ inline bool isHtmlBlank(QChar c)
 }
 
 // The tag's name as written; empty for a comment.
-QStringView tagName(QStringView text, const MarkupTag& tag);
+inline QStringView tagName(QStringView text, const MarkupTag& tag)
+{
+    return tag.kind == MarkupTagKind::Comment ? QStringView() : text.sliced(tag.nameStart, tag.nameEnd - tag.nameStart);
+}
 
 // Orders a name as written against a name in lower case, ASCII letters compared in either case
-// and every other character as it is, as HTML compares names: below, at or above zero.
-int compareName(QStringView written, QLatin1StringView name);
+// and every other character as it is, as HTML compares names: below, at or above zero. Inline, as
+// the searches of the element lists call it for every tag of a page.
+inline int compareName(QStringView written, QLatin1StringView name)
+{
+    const qsizetype common = std::min(written.size(), name.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        char16_t w = written[i].unicode();
+        if (w >= u'A' && w <= u'Z')
+            w += u'a' - u'A';
+        const auto n = char16_t(static_cast<unsigned char>(name[i].toLatin1()));
+        if (w != n)
+            return w < n ? -1 : 1;
+    }
+    return written.size() < name.size() ? -1 : written.size() > name.size() ? 1 : 0;
+}
 
 // Whether the tag is a start or end tag of the element named (lower case, ASCII).
-bool tagNamed(QStringView text, const MarkupTag& tag, QLatin1StringView name);
+inline bool tagNamed(QStringView text, const MarkupTag& tag, QLatin1StringView name)
+{
+    const QStringView written = tagName(text, tag);
+    return written.size() == name.size() && compareName(written, name) == 0;
+}
 
 } // namespace qhtml
