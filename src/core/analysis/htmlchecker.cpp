@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <array>
+#include <cstdint>
 
 namespace qhtml {
 
@@ -39,6 +40,21 @@ private:
     std::array<QString, CompatibilityTable.size() * 2 * CheckTargetCount> m_texts;
 };
 
+// The first letters of the compatibility table's tags, one bit for each of A to Z.
+constexpr std::uint32_t CompatibilityFirstLetters = [] {
+    std::uint32_t letters = 0;
+    for (const TagSupport& row : CompatibilityTable)
+        letters |= 1u << (row.tag.at(0).toLatin1() - 'A');
+    return letters;
+}();
+
+// Whether the table may hold the name: most tags of a page start with a letter none of it does.
+bool mayBeInCompatibilityTable(QStringView name)
+{
+    const char16_t first = name.isEmpty() ? 0 : foldAscii(name.front(), true).unicode();
+    return first >= u'A' && first <= u'Z' && (CompatibilityFirstLetters >> (first - u'A') & 1u) != 0;
+}
+
 // Adds a warning for each ticked target that does not support the tag.
 void warnUnsupported(QStringView tag, const TickedTargets& ticked, qsizetype line, UnsupportedTexts& texts,
                      std::vector<CheckFinding>& findings)
@@ -50,6 +66,8 @@ void warnUnsupported(QStringView tag, const TickedTargets& ticked, qsizetype lin
     while (nameEnd < rest.size() && rest[nameEnd] != u' ' && rest[nameEnd] != u'>')
         ++nameEnd;
     const QStringView name = rest.first(nameEnd);
+    if (!mayBeInCompatibilityTable(name))
+        return;
     for (std::size_t index = 0; index < CompatibilityTable.size(); ++index) {
         const TagSupport& row = CompatibilityTable[index];
         if (name.size() != row.tag.size() || !startsWithUpperCase(name, row.tag))
