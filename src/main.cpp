@@ -4,7 +4,6 @@
 #include "core/app/commandline.h"
 #include "core/app/editorlibrary.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
@@ -32,10 +31,11 @@ QString executableFolder()
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
 }
 
-// Everything but the editor runs without a display and without widgets.
-int runWithoutEditor(int argc, char* argv[], const CommandLine& line)
+// Everything but the editor runs without a display and without widgets, and without an
+// application object: a batch command has no event loop, and setting one up (the C library's
+// locale read from the system's archive among it) took a twentieth of a small page's run.
+int runWithoutEditor(const CommandLine& line)
 {
-    QCoreApplication application(argc, argv);
     QFile out;
     QFile err;
     out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
@@ -65,5 +65,5 @@ int runEditor(int argc, char* argv[], const CommandLine& line)
 int main(int argc, char* argv[])
 {
     const CommandLine line = parseCommandLine(argumentList(argc, argv));
-    return line.mode == RunMode::Editor ? runEditor(argc, argv, line) : runWithoutEditor(argc, argv, line);
+    return line.mode == RunMode::Editor ? runEditor(argc, argv, line) : runWithoutEditor(line);
 }
