@@ -156,6 +156,9 @@ TEST(TagCaseConversion, ChangesOnlyElementAndAttributeNames)
         // Letters of other scripts stay as written.
         {true, QStringLiteral("<p title=Größe class=\"Ä\">Ärger</p>"), QStringLiteral("<P TITLE=Größe CLASS=\"Ä\">Ärger</P>")},
         {false, QStringLiteral("<P TITLE=ΣΟΦΙΑ>"), QStringLiteral("<p title=ΣΟΦΙΑ>")},
+        // Names compare as in HTML, by ASCII letters: ending in a long s this is no NOFRAMES
+        // element, and what follows it holds tags.
+        {true, QStringLiteral("<noframeſ><b>x</b></noframeſ>"), QStringLiteral("<NOFRAMEſ><B>x</B></NOFRAMEſ>")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
