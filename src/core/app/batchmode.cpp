@@ -85,12 +85,13 @@ std::optional<PageFile> readPage(const QString& file, const DocumentLimits& limi
     return std::nullopt;
 }
 
-int checkFile(const QString& file, const CommandLine& line, QIODevice& out, QIODevice& err)
+int checkFile(const QString& file, const CheckChoices& checks, const DocumentLimits& limits, QIODevice& out,
+              QIODevice& err)
 {
-    const std::optional<PageFile> page = readPage(file, batchLimits(line), err);
+    const std::optional<PageFile> page = readPage(file, limits, err);
     if (!page)
         return ExitTrouble;
-    const PageCheck check = checkPage(page->content.text, line.checks);
+    const PageCheck check = checkPage(page->content.text, checks);
     if (!check.trouble.isEmpty()) {
         complain(err, file, check.trouble);
         return ExitTrouble;
@@ -142,9 +143,9 @@ int spellFile(const QString& file, const DocumentLimits& limits, Spelling& spell
     return report.reported() ? ExitCheckFoundErrors : ExitSuccess;
 }
 
-int transformFile(const QString& file, const CommandLine& line, QIODevice& out, QIODevice& err)
+int transformFile(const QString& file, const CommandLine& line, const DocumentLimits& limits, QIODevice& out,
+                  QIODevice& err)
 {
-    const DocumentLimits limits = batchLimits(line);
     std::optional<PageFile> page = readPage(file, limits, err);
     if (!page)
         return ExitTrouble;
@@ -194,28 +195,29 @@ int printRichText(const QString& file, const DocumentLimits& limits, QIODevice& 
     return ExitSuccess;
 }
 
-int runFile(const QString& file, const CommandLine& line, Spelling& spelling, QIODevice& out, QIODevice& err)
+int runFile(const QString& file, const CommandLine& line, const DocumentLimits& limits, Spelling& spelling,
+            QIODevice& out, QIODevice& err)
 {
     switch (line.mode) {
     case RunMode::Check:
-        return checkFile(file, line, out, err);
+        return checkFile(file, line.checks, limits, out, err);
     case RunMode::Spell:
-        return spellFile(file, batchLimits(line), spelling, out, err);
+        return spellFile(file, limits, spelling, out, err);
     case RunMode::RichText:
-        return printRichText(file, batchLimits(line), out, err);
+        return printRichText(file, limits, out, err);
     default:
-        return transformFile(file, line, out, err);
+        return transformFile(file, line, limits, out, err);
     }
 }
 
-int runOnEachFile(CommandLine line, QIODevice& out, QIODevice& err)
+int runOnEachFile(const CommandLine& line, QIODevice& out, QIODevice& err)
 {
     // The store is read once for all the files.
-    line.large = batchLimits(line) == LargeDocumentLimits;
+    const DocumentLimits limits = batchLimits(line);
     int code = ExitSuccess;
     Spelling spelling;
     for (const QString& file : line.files)
-        code = std::max(code, runFile(file, line, spelling, out, err));
+        code = std::max(code, runFile(file, line, limits, spelling, out, err));
     return code;
 }
 

@@ -51,22 +51,18 @@ void MemoryPane::replaceStretches(const std::vector<TextChange>& changes)
 {
     if (changes.empty())
         return;
-    QString text;
+    // Each text put in takes the colour of the character before it.
     std::vector<ColourNumber> colours;
     int copied = 0;
     for (const TextChange& change : changes) {
-        const QString inserted = withCrLf(change.text);
-        text += QStringView(m_text).mid(copied, change.start - copied);
         colours.insert(colours.end(), m_colours.begin() + copied, m_colours.begin() + change.start);
         const ColourNumber colour = change.start > 0 ? m_colours[change.start - 1] : colourAt(0);
-        text += inserted;
-        colours.insert(colours.end(), inserted.size(), colour);
+        colours.insert(colours.end(), withCrLf(change.text).size(), colour);
         copied = change.start + change.length;
     }
-    m_selStart = int(text.size());
-    text += QStringView(m_text).mid(copied);
+    m_selStart = int(colours.size());
     colours.insert(colours.end(), m_colours.begin() + copied, m_colours.end());
-    m_text = text;
+    m_text = textWithChanges(m_text, changes);
     m_colours = std::move(colours);
     m_selLength = 0;
     m_typingColour.reset();

@@ -10,6 +10,8 @@ namespace qhtml {
 namespace {
 
 const QString StoreName = QStringLiteral("kestrix HTML");
+const QString TrueText = QStringLiteral("true");
+const QString FalseText = QStringLiteral("false");
 
 // Looked up on every use rather than left to QSettings, which fixes the configuration folder
 // once per process.
@@ -47,6 +49,16 @@ void UserStore::setValue(const QString& section, const QString& key, const QStri
         return;
     m_settings->setValue(sectionKey(section, key), value);
     m_settings->sync();
+}
+
+bool UserStore::flag(const QString& section, const QString& key) const
+{
+    return value(section, key).trimmed().compare(TrueText, Qt::CaseInsensitive) == 0;
+}
+
+void UserStore::setFlag(const QString& section, const QString& key, bool on)
+{
+    setValue(section, key, on ? TrueText : FalseText);
 }
 
 } // namespace qhtml

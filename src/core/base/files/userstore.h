@@ -21,6 +21,9 @@ public:
     // The text of a key; empty when the key was never written.
     QString value(const QString& section, const QString& key) const;
     void setValue(const QString& section, const QString& key, const QString& value);
+    // A setting kept as "true" or "false": on when the text is "true", in any case.
+    bool flag(const QString& section, const QString& key) const;
+    void setFlag(const QString& section, const QString& key, bool on);
 
 private:
     mutable std::optional<QSettings> m_settings;

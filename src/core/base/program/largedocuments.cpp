@@ -5,21 +5,14 @@
 
 namespace qhtml {
 
-namespace {
-
-const QString True = QStringLiteral("true");
-const QString False = QStringLiteral("false");
-
-} // namespace
-
 bool storedLargeDocuments(const UserStore& store)
 {
-    return store.value(EditorSection, LargeDocumentsKey).trimmed().compare(True, Qt::CaseInsensitive) == 0;
+    return store.flag(EditorSection, LargeDocumentsKey);
 }
 
 void storeLargeDocuments(UserStore& store, bool on)
 {
-    store.setValue(EditorSection, LargeDocumentsKey, on ? True : False);
+    store.setFlag(EditorSection, LargeDocumentsKey, on);
 }
 
 void LoadLargeDocuments(ProgramState& state)

@@ -16,8 +16,6 @@ namespace {
 const QString EndMarker = QStringLiteral("*** END OF FILE ***");
 const QString EndMarkerStart = QStringLiteral("**");
 const QString LastUsedProject = QStringLiteral("Last Used");
-const QString TrueText = QStringLiteral("true");
-const QString FalseText = QStringLiteral("false");
 
 // Hands every value line before the end marker to the visitor, in file order, by its kind:
 // flag (stored -1 for on, 0 for off), fontFlag (a flag where only -1 counts as on), integer
@@ -247,7 +245,7 @@ void LoadSettings(ProgramState& state, Ui& ui)
         s.EditorFontSize = normalisedFontSize(s.EditorFontSize);
     else
         rebuildSettings(state, ui);
-    s.UnderlineMisspelt = UserStore().value(EditorSection, UnderlineMisspeltKey) == TrueText;
+    s.UnderlineMisspelt = UserStore().flag(EditorSection, UnderlineMisspeltKey);
 }
 
 bool SaveSettings(ProgramState& state)
@@ -259,9 +257,8 @@ bool SaveSettings(ProgramState& state)
     const bool saved = state.dataFiles.writeOwnChanges(settingsFilePath(state), settingsLines(s));
     writeUrlList(state);
     UserStore store;
-    const QString underline = s.UnderlineMisspelt ? TrueText : FalseText;
-    if (store.value(EditorSection, UnderlineMisspeltKey) != underline)
-        store.setValue(EditorSection, UnderlineMisspeltKey, underline);
+    if (store.flag(EditorSection, UnderlineMisspeltKey) != s.UnderlineMisspelt)
+        store.setFlag(EditorSection, UnderlineMisspeltKey, s.UnderlineMisspelt);
     return saved;
 }
 

@@ -30,6 +30,25 @@ TEST(UserStore, KeepsTheValuesForTheNextStore)
     EXPECT_TRUE(QFile::exists(home.path(QStringLiteral("config/kestrix HTML.ini"))));
 }
 
+TEST(UserStore, AFlagIsOnOnlyWhenItsTextIsTrue)
+{
+    TestHome home;
+    UserStore store;
+    const std::pair<QString, bool> cases[] = {
+        {QStringLiteral("true"), true}, {QStringLiteral(" TRUE "), true}, {QStringLiteral("True"), true},
+        {QStringLiteral("false"), false}, {QStringLiteral("1"), false}, {QString(), false},
+    };
+    for (const auto& [text, on] : cases) {
+        store.setValue(EditorSection, UnderlineMisspeltKey, text);
+        EXPECT_EQ(store.flag(EditorSection, UnderlineMisspeltKey), on) << text.toStdString();
+    }
+    EXPECT_FALSE(store.flag(EditorSection, QStringLiteral("NeverWritten")));
+    store.setFlag(EditorSection, UnderlineMisspeltKey, true);
+    EXPECT_EQ(UserStore().value(EditorSection, UnderlineMisspeltKey), QStringLiteral("true"));
+    store.setFlag(EditorSection, UnderlineMisspeltKey, false);
+    EXPECT_EQ(UserStore().value(EditorSection, UnderlineMisspeltKey), QStringLiteral("false"));
+}
+
 TEST(UserStore, AStoreThatIsNotARegularFileHoldsNothingAndIsLeftAsItIs)
 {
     TestHome home;
