@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <set>
 #include <unordered_set>
@@ -94,11 +95,14 @@ bool hasLoneLineBreak(const QString& text)
 }
 
 // Answers whatever modal dialog or pop-up is up, at random: a few clicks on its buttons or
-// typing into its fields, then Cancel (reject), and at last it is ended outright.
+// typing into its fields, then Cancel (reject), and at last it is ended outright. Before each
+// answer it calls seen: a dialog may change the page more than once (two words replaced in one
+// spelling check are two steps of Undo), so the texts between its answers are texts an Undo may
+// give back.
 class RandomDialogCloser : public QObject
 {
 public:
-    explicit RandomDialogCloser(RandomAnswers& random) : m_random(random)
+    RandomDialogCloser(RandomAnswers& random, std::function<void()> seen) : m_random(random), m_seen(std::move(seen))
     {
         m_timer.setInterval(0);
         connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
@@ -119,6 +123,7 @@ private:
             m_dialog = dialog;
             m_ticks = 0;
         }
+        m_seen();
         const int tick = m_ticks++;
         if (tick < 4 && m_random.chance(60))
             act(*dialog);
@@ -151,6 +156,7 @@ private:
     }
 
     RandomAnswers& m_random;
+    std::function<void()> m_seen;
     QTimer m_timer;
     QPointer<QDialog> m_dialog;
     int m_ticks = 0;
@@ -364,7 +370,7 @@ TEST_F(RandomSoak, KeepsEveryTextWholeThroughRandomCommands)
     SCOPED_TRACE("QHTML_SOAK_SEED=" + std::to_string(seed));
     RunStartup(window.editor(), QString());
     FinishStartup(window.editor());
-    RandomDialogCloser closer(random);
+    RandomDialogCloser closer(random, [this] { rememberTexts(); });
     const int steps = soakSteps();
     for (int i = 0; i < steps; ++i) {
         keepSomeWindowsOpen();
