@@ -241,11 +241,13 @@ void LoadSettings(ProgramState& state, Ui& ui)
     const bool whole = readSettingsFile(state.dataFiles, settingsFilePath(state), s);
     s.AutosaveHomeFolder = true;
     s.HomeWizardsFolder = state.paths.ProgramFolder;
+    // The per-user settings come first: a rebuild saves them back, and would otherwise write the
+    // defaults over what the person chose.
+    s.UnderlineMisspelt = UserStore().flag(EditorSection, UnderlineMisspeltKey);
     if (whole)
         s.EditorFontSize = normalisedFontSize(s.EditorFontSize);
     else
         rebuildSettings(state, ui);
-    s.UnderlineMisspelt = UserStore().flag(EditorSection, UnderlineMisspeltKey);
 }
 
 bool SaveSettings(ProgramState& state)

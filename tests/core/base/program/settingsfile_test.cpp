@@ -1,3 +1,4 @@
+#include "core/base/files/userstore.h"
 #include "core/base/program/programstate.h"
 #include "core/base/program/settingsfile.h"
 #include "testeditor.h"
@@ -350,6 +351,22 @@ TEST_F(SettingsFile, TheFirstRunOfAVersionRebuildsSilently)
     EXPECT_TRUE(t.ui.messages.isEmpty());
     EXPECT_TRUE(t.state.settings.SideBarLeft);
     EXPECT_EQ(linesOf(savedBytes()).size(), 75);
+}
+
+// A program folder without its settings file (a first start there, or the file lost) rebuilds
+// it; what the person chose in the per-user store survives that, for both of its values.
+TEST_F(SettingsFile, ARebuildKeepsThePerUserSettings)
+{
+    for (const bool underline : {true, false}) {
+        SCOPED_TRACE(underline);
+        TestEditor fresh;
+        fresh.state.paths.FirstRunOfVersion = true;
+        fresh.state.settings.UnderlineMisspelt = !underline;
+        UserStore().setFlag(EditorSection, UnderlineMisspeltKey, underline);
+        LoadSettings(fresh.state, fresh.ui);
+        EXPECT_EQ(fresh.state.settings.UnderlineMisspelt, underline);
+        EXPECT_EQ(UserStore().flag(EditorSection, UnderlineMisspeltKey), underline);
+    }
 }
 
 TEST_F(SettingsFile, AFailedWriteLeavesThePreviousFileWhole)
