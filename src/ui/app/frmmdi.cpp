@@ -74,7 +74,12 @@ frmMDI::frmMDI(ProgramState& state, Ui& ui, QWidget* parent)
     setWindowTitle(plainWindowTitle(state.frame.caption()));
     // Every window of the program, the document windows and dialogs too, shows its icon; it is
     // read once the window is on screen, as reading its eight sizes is no part of showing a page.
-    afterFirstPaint(*this, [] { QApplication::setWindowIcon(programIcon()); });
+    // Document windows opened before then show the style's stand-in until they are given it.
+    afterFirstPaint(*this, [this] {
+        QApplication::setWindowIcon(programIcon());
+        for (QMdiSubWindow* open : m_mdiArea->subWindowList())
+            open->setWindowIcon(QApplication::windowIcon());
+    });
     createCentralArea();
     connect(m_toolbarStrip, &ToolbarStrip::paneSwitchPressed, this, [this] { ToggleFilePanes(m_editor); });
     connect(&m_filePaneState, &FilePaneState::openChanged, this, &frmMDI::placeFilePanes);

@@ -18,6 +18,7 @@
 #include "scriptedui.h"
 #include "testhome.h"
 #include "ui/base/ports/qtui.h"
+#include "ui/base/widgets/programicon.h"
 #include "ui/base/widgets/twips.h"
 #include "ui/documents/frmnotepad.h"
 #include "ui/documents/panewidget.h"
@@ -29,6 +30,7 @@
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
@@ -241,6 +243,17 @@ TEST_F(MainWindow, TheWindowsShowTheProgramsIcon)
         SCOPED_TRACE(shown->metaObject()->className());
         EXPECT_EQ(shown->windowIcon().pixmap(32, 32).toImage().convertToFormat(own.format()), own);
     }
+    // Maximised, the document window's controls are in the menu bar, the icon at their left: the
+    // same as when the window is given the icon anew.
+    QMdiSubWindow* document = window.mdiArea().activeSubWindow();
+    document->showMaximized();
+    QApplication::processEvents();
+    QWidget* control = window.menuBar()->cornerWidget(Qt::TopLeftCorner);
+    ASSERT_NE(control, nullptr);
+    const QImage painted = control->grab().toImage();
+    document->setWindowIcon(programIcon());
+    QApplication::processEvents();
+    EXPECT_EQ(control->grab().toImage(), painted);
 }
 
 // With MaximizeEditor the window shows once, maximised: a window shown and hidden again before the
