@@ -51,14 +51,14 @@ std::optional<QByteArray> toWindows1252(const QString& text)
 }
 
 // Every character of the bytes, a leading U+FEFF too: the byte order mark itself is taken off
-// before, once.
+// before, once. The bytes are checked first, which stops at the first byte that is not UTF-8: a
+// page in another encoding is not decoded to its end only to be read again.
 std::optional<QString> fromUtf8(const QByteArray& bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
+    if (!bytes.isValidUtf8())
         return std::nullopt;
-    return text;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
 }
 
 } // namespace
