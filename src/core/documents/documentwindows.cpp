@@ -30,10 +30,7 @@ void showPaneFor(DocumentWindow& window, bool wordWrap)
 // selected, as the style of what is typed next.
 void styleSelection(EditPane& pane, const AppSettings& settings)
 {
-    pane.setFontName(settings.EditorFontName);
-    pane.setSelFontSize(settings.EditorFontSize);
-    pane.setSelBold(settings.EditorFontBold);
-    pane.setSelItalic(settings.EditorFontItalic);
+    pane.setEditorFont(editorFont(settings));
     pane.setSelColor(settings.NormalTextColour);
 }
 

@@ -27,10 +27,7 @@ public:
 
     void setSelColor(ColourNumber colour) override;
     ColourNumber colourAt(int position) const override;
-    void setSelFontSize(int points) override { m_typingFontSize = points; }
-    void setSelBold(bool on) override { m_typingBold = on; }
-    void setSelItalic(bool on) override { m_typingItalic = on; }
-    void setFontName(const QString& name) override { m_fontName = name; }
+    void setEditorFont(const EditorFont& font) override { m_font = font; }
     void paintRuns(const std::vector<ColourRun>& runs) override;
 
     bool isVisible() const override { return m_visible; }
@@ -38,10 +35,7 @@ public:
     void setFocus() override { m_focused = true; }
     bool hasFocus() const { return m_focused; }
     // The font as it was last set: the name, and the style of what is typed next.
-    const QString& fontName() const { return m_fontName; }
-    int typingFontSize() const { return m_typingFontSize; }
-    bool typingBold() const { return m_typingBold; }
-    bool typingItalic() const { return m_typingItalic; }
+    const EditorFont& editorFont() const { return m_font; }
     void clearFocus() { m_focused = false; }
 
     // Types one character as the keyboard would: the key press event first, then the character
@@ -60,10 +54,7 @@ private:
     int m_selStart = 0;
     int m_selLength = 0;
     std::optional<ColourNumber> m_typingColour;
-    int m_typingFontSize = 0;
-    bool m_typingBold = false;
-    bool m_typingItalic = false;
-    QString m_fontName;
+    EditorFont m_font;
     bool m_visible = true;
     bool m_focused = false;
 };

@@ -99,7 +99,7 @@ void ApplyOptions(Editor& editor, const OptionsFields& fields, bool wordWrapWhen
 bool ChangeEditorFont(Editor& editor)
 {
     AppSettings& s = editor.state.settings;
-    const EditorFont start{s.EditorFontName, s.EditorFontSize, s.EditorFontBold, s.EditorFontItalic};
+    const EditorFont start = editorFont(s);
     const std::optional<EditorFont> chosen = editor.ui.dialogs.run<Dialog::EditorFontChooser>(editor, start);
     if (!chosen)
         return false;

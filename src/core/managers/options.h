@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/ports/editorfont.h"
 #include "core/managers/optionsfields.h"
 
 #include <functional>
@@ -8,17 +9,6 @@
 namespace qhtml {
 
 struct Editor;
-
-// The editor font as the font dialog shows and gives it.
-struct EditorFont
-{
-    QString name;
-    int size = 0;
-    bool bold = false;
-    bool italic = false;
-
-    bool operator==(const EditorFont&) const = default;
-};
 
 namespace Dialog {
 // "Quorbel HTML - Options": the fields as OK left them, nothing when cancelled or closed.

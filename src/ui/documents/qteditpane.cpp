@@ -295,54 +295,30 @@ ColourNumber QtEditPane::colourAt(int position) const
                                                                            : m_widget.palette().text().color());
 }
 
-// With a selection the format goes onto it; without one the control's font changes, so that what
-// is typed or written in next has it.
-void QtEditPane::styleFont(const QTextCharFormat& format, const std::function<void(QFont&)>& change)
+// The family always goes to the control's own font (the font of everything without a style of
+// its own); the size and style go onto a selection, or without one into that font too, so that
+// what is typed or written next has them. The control's font changes once, as each change makes
+// the desktop find a font.
+void QtEditPane::setEditorFont(const EditorFont& editorFont)
 {
-    if (m_widget.textCursor().hasSelection()) {
-        mergeFormat(format);
-        return;
-    }
-    changeFont(change);
-}
-
-void QtEditPane::changeFont(const std::function<void(QFont&)>& change)
-{
+    const QFont named = editorFontFamily(editorFont.name);
     QFont font = m_widget.font();
-    change(font);
+    font.setFamilies(named.families());
+    font.setStyleHint(named.styleHint());
+    if (m_widget.textCursor().hasSelection()) {
+        QTextCharFormat format;
+        format.setFontPointSize(editorFont.size);
+        format.setFontWeight(editorFont.bold ? QFont::Bold : QFont::Normal);
+        format.setFontItalic(editorFont.italic);
+        mergeFormat(format);
+    } else {
+        font.setPointSize(editorFont.size);
+        font.setBold(editorFont.bold);
+        font.setItalic(editorFont.italic);
+    }
     // The two panes share the control: the second one asking for the same font changes nothing.
     if (font != m_widget.font())
         m_widget.setFont(font);
-}
-
-void QtEditPane::setSelFontSize(int points)
-{
-    QTextCharFormat format;
-    format.setFontPointSize(points);
-    styleFont(format, [points](QFont& font) { font.setPointSize(points); });
-}
-
-void QtEditPane::setSelBold(bool on)
-{
-    QTextCharFormat format;
-    format.setFontWeight(on ? QFont::Bold : QFont::Normal);
-    styleFont(format, [on](QFont& font) { font.setBold(on); });
-}
-
-void QtEditPane::setSelItalic(bool on)
-{
-    QTextCharFormat format;
-    format.setFontItalic(on);
-    styleFont(format, [on](QFont& font) { font.setItalic(on); });
-}
-
-void QtEditPane::setFontName(const QString& name)
-{
-    const QFont named = editorFontFamily(name);
-    changeFont([&named](QFont& font) {
-        font.setFamilies(named.families());
-        font.setStyleHint(named.styleHint());
-    });
 }
 
 // In stretches of runs between which the windows may repaint (a long page has hundreds of

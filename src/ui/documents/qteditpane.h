@@ -6,8 +6,6 @@
 #include <QMetaObject>
 #include <QTextOption>
 
-#include <functional>
-
 class QTextCharFormat;
 class QTextDocument;
 
@@ -44,10 +42,7 @@ public:
 
     void setSelColor(ColourNumber colour) override;
     ColourNumber colourAt(int position) const override;
-    void setSelFontSize(int points) override;
-    void setSelBold(bool on) override;
-    void setSelItalic(bool on) override;
-    void setFontName(const QString& name) override;
+    void setEditorFont(const EditorFont& font) override;
     void paintRuns(const std::vector<ColourRun>& runs) override;
 
     bool isVisible() const override { return m_visible; }
@@ -65,9 +60,6 @@ private:
     // Merges the format into the selection, or with nothing selected into the style of what is
     // typed next.
     void mergeFormat(const QTextCharFormat& format);
-    void styleFont(const QTextCharFormat& format, const std::function<void(QFont&)>& change);
-    // Changes the control's own font, the font of everything without a style of its own.
-    void changeFont(const std::function<void(QFont&)>& change);
 
     PaneWidget& m_widget;
     QTextOption::WrapMode m_wrapping;

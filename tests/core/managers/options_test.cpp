@@ -203,10 +203,7 @@ TEST_F(Options, OkPaintsEveryWindowInTheEditorFontKeepingCaretsAndChangedFlags)
         for (MemoryPane* pane : {&view.text1Pane, &view.text2Pane}) {
             for (int i = 0; i < pane->length(); ++i)
                 EXPECT_EQ(pane->colourAt(i), 0x00AA00u) << window->slot() << " " << i;
-            EXPECT_EQ(pane->fontName(), QStringLiteral("Noto Mono"));
-            EXPECT_EQ(pane->typingFontSize(), 14);
-            EXPECT_TRUE(pane->typingBold());
-            EXPECT_FALSE(pane->typingItalic());
+            EXPECT_EQ(pane->editorFont(), (EditorFont{QStringLiteral("Noto Mono"), 14, true, false}));
         }
         EXPECT_FALSE(t.changed(window->slot()));
     }

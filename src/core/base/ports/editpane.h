@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/ports/editorfont.h"
 #include "core/base/text/colournumber.h"
 
 #include <QString>
@@ -78,12 +79,10 @@ public:
     // Colours the selection, or with nothing selected, what is typed or written next.
     virtual void setSelColor(ColourNumber colour) = 0;
     virtual ColourNumber colourAt(int position) const = 0;
-    virtual void setSelFontSize(int points) = 0;
-    virtual void setSelBold(bool on) = 0;
-    virtual void setSelItalic(bool on) = 0;
-    // The font family of the whole pane, by the editor font's name: a name the desktop has no font
-    // for gives its fixed-width font.
-    virtual void setFontName(const QString& name) = 0;
+    // The editor font in one step: its family for the whole pane (a name the desktop has no font
+    // for gives its fixed-width font), its size and style on the selection or, with nothing
+    // selected, as the style of what is typed or written next.
+    virtual void setEditorFont(const EditorFont& font) = 0;
     // Paints the runs in order, leaving the text, the selection and the changed state alone.
     virtual void paintRuns(const std::vector<ColourRun>& runs) = 0;
 

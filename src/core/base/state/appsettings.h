@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/ports/editorfont.h"
 #include "core/base/ports/windowgeometry.h"
 #include "core/base/text/colournumber.h"
 
@@ -88,6 +89,11 @@ struct AppSettings
     bool paragraphAlign() const { return UseParagraphAlign == 1; }
     bool keepLocalFileRefs() const { return KeepLocalFileRefs == 1; }
 };
+
+inline EditorFont editorFont(const AppSettings& settings)
+{
+    return {settings.EditorFontName, settings.EditorFontSize, settings.EditorFontBold, settings.EditorFontItalic};
+}
 
 // Sets every field that has a default, and the window geometry to the given centred one.
 void ApplyDefaultSettings(AppSettings& settings, const WindowGeometry& centred);
