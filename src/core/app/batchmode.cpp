@@ -77,7 +77,7 @@ QString refusalReason(PageRefusal refusal, const QString& openError, qint64 byte
 // The page in file, or nothing with the reason on err.
 std::optional<PageFile> readPage(const QString& file, const DocumentLimits& limits, QIODevice& err)
 {
-    PageFile page = readPageFile(file, limits);
+    PageFile page = readPageFileWithin(file, limits);
     if (page.taken())
         return page;
     const qint64 byteLimit = page.opensAsLargeDocument ? limits.openSize : LargeDocumentLimits.openSize;

@@ -9,6 +9,7 @@
 #include "core/documents/largedocumentquestion.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace qhtml {
 
@@ -57,6 +58,32 @@ PageFile readLargePage(const QString& path)
     return pageFromBytes(file.bytes, LargeDocumentLimits);
 }
 
+// The refusal of a file of size bytes, too many for the limits asked: it is text that a large
+// document would take, or it is not text, learnt from its bytes read in steps and let go. Nothing
+// when only the whole read can tell: a file too large for any document, one whose line ends could
+// make it more characters than a large document holds, or one that is not a regular file.
+std::optional<PageFile> refusedForItsSize(const QString& path, qint64 size)
+{
+    constexpr qint64 Step = 64 * 1024;
+    // Each byte gives at most one character, and one more for a lone line end.
+    if (!LargeDocumentLimits.opens(size) || !LargeDocumentLimits.holds(2 * size))
+        return std::nullopt;
+    QFile file(path);
+    if (openRegularFile(file) != ReadRefusal::None)
+        return std::nullopt;
+    qint64 read = 0;
+    for (QByteArray step = file.read(Step); !step.isEmpty(); step = file.read(Step)) {
+        if (step.contains('\0'))
+            return refused(PageRefusal::NotText);
+        read += step.size();
+        if (read > size)
+            return std::nullopt; // it grew while read
+    }
+    PageFile page = refused(PageRefusal::TooLarge);
+    page.opensAsLargeDocument = true;
+    return page;
+}
+
 } // namespace
 
 PageRefusal textBytesRefusal(const QByteArray& bytes, qint64 limit)
@@ -102,6 +129,15 @@ PageFile pageFromBytes(const QByteArray& bytes, const DocumentLimits& limits)
 PageFile readPageFile(const QString& path, const DocumentLimits& limits)
 {
     return underLimits(readLargePage(path), limits);
+}
+
+PageFile readPageFileWithin(const QString& path, const DocumentLimits& limits)
+{
+    if (const qint64 size = QFileInfo(path).size(); !limits.opens(size)) {
+        if (std::optional<PageFile> page = refusedForItsSize(path, size))
+            return *page;
+    }
+    return readPageFile(path, limits);
 }
 
 QByteArray pageFileBytes(const QString& text, TextEncoding& encoding, LineEndStyle lineEnds)

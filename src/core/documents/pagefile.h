@@ -27,7 +27,8 @@ struct PageFile
     QString openError; // the system's reason when the file could not be opened
     QByteArray bytes;  // the file as it was read, when taken or when it opens as a large document
     // Refused only for the limits asked, and within those of a large document: then content holds
-    // the whole page, so that it can be opened as a large document without reading it again.
+    // the whole page, so that it can be opened as a large document without reading it again
+    // (except from readPageFileWithin, which keeps no page it refuses).
     bool opensAsLargeDocument = false;
 
     bool taken() const { return refusal == PageRefusal::None; }
@@ -56,6 +57,11 @@ PageFile pageFromBytes(const QByteArray& bytes, const DocumentLimits& limits);
 // The reader below without a message, for callers that report in their own way. At most the
 // bytes of the largest document are read.
 PageFile readPageFile(const QString& path, const DocumentLimits& limits);
+
+// As readPageFile, for a reader that takes a page only within the limits (a batch command): a file
+// refused for its size is read in steps and let go, not read and decoded whole, only to learn
+// whether it is text that a large document would take.
+PageFile readPageFileWithin(const QString& path, const DocumentLimits& limits);
 
 // The bytes a page's text is saved as: the text with one closing line end (an empty text stays
 // empty), in the encoding and line ends given. A text that Windows-1252 cannot hold is written as

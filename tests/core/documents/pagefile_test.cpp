@@ -70,6 +70,32 @@ TEST(PageFile, RefusesWhatCannotGoIntoAPaneWithItsMessage)
     EXPECT_EQ(t.ui.messageTexts(), QStringList{QStringLiteral("Can't open file: ") + missing});
 }
 
+// What only reports refusals reads a file too large for a page in steps, and refuses every file
+// as the full read does: text a large document would take, a zero byte far in, a page that fits.
+TEST(PageFile, AReaderWithinTheLimitsRefusesAsTheFullReadDoes)
+{
+    TestHome home;
+    const QString path = home.path(QStringLiteral("page.htm"));
+    QByteArray zeroFarIn(200 * 1024, 'x');
+    zeroFarIn[150 * 1024] = '\0';
+    const std::pair<const char*, QByteArray> files[] = {
+        {"a page", QByteArrayLiteral("<p>a\n")},
+        {"text of 200 KB", QByteArray(200 * 1024, 'x')},
+        {"a zero byte at 150 KB", zeroFarIn},
+        {"a zero byte in a page", QByteArray("a\0b", 3)},
+        {"more characters than a pane holds", QByteArray(TextSpaceLimit + 1, 'x')},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        TestHome::write(path, bytes);
+        const PageFile full = readPageFile(path, PageLimits);
+        const PageFile within = readPageFileWithin(path, PageLimits);
+        EXPECT_EQ(within.refusal, full.refusal);
+        EXPECT_EQ(within.opensAsLargeDocument, full.opensAsLargeDocument);
+        EXPECT_TRUE(!full.taken() || within.content.text == full.content.text);
+    }
+}
+
 TEST(PageFile, Takes65000BytesThatAPaneHolds)
 {
     TestEditor t;
