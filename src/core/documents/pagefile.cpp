@@ -61,24 +61,21 @@ PageFile readLargePage(const QString& path)
 // The refusal of a file of size bytes, too many for the limits asked: it is text that a large
 // document would take, or it is not text, learnt from its bytes read in steps and let go. Nothing
 // when only the whole read can tell: a file too large for any document, one whose line ends could
-// make it more characters than a large document holds, or one that is not a regular file.
+// make it more characters than a large document holds, one that is not a regular file, or one
+// that grew or shrank since it was measured.
 std::optional<PageFile> refusedForItsSize(const QString& path, qint64 size)
 {
-    constexpr qint64 Step = 64 * 1024;
     // Each byte gives at most one character, and one more for a lone line end.
     if (!LargeDocumentLimits.opens(size) || !LargeDocumentLimits.holds(2 * size))
         return std::nullopt;
     QFile file(path);
     if (openRegularFile(file) != ReadRefusal::None)
         return std::nullopt;
-    qint64 read = 0;
-    for (QByteArray step = file.read(Step); !step.isEmpty(); step = file.read(Step)) {
-        if (step.contains('\0'))
-            return refused(PageRefusal::NotText);
-        read += step.size();
-        if (read > size)
-            return std::nullopt; // it grew while read
-    }
+    const std::optional<qint64> read = countTextBytes(file, size + 1);
+    if (!read)
+        return refused(PageRefusal::NotText);
+    if (*read != size)
+        return std::nullopt;
     PageFile page = refused(PageRefusal::TooLarge);
     page.opensAsLargeDocument = true;
     return page;

@@ -27,8 +27,8 @@ struct PageFile
     QString openError; // the system's reason when the file could not be opened
     QByteArray bytes;  // the file as it was read, when taken or when it opens as a large document
     // Refused only for the limits asked, and within those of a large document: then content holds
-    // the whole page, so that it can be opened as a large document without reading it again
-    // (except from readPageFileWithin, which keeps no page it refuses).
+    // the whole page, so that it can be opened as a large document without reading it again.
+    // (From readPageFileWithin, a file refused for its size comes with neither content nor bytes.)
     bool opensAsLargeDocument = false;
 
     bool taken() const { return refusal == PageRefusal::None; }

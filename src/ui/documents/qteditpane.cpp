@@ -299,22 +299,22 @@ ColourNumber QtEditPane::colourAt(int position) const
 // its own); the size and style go onto a selection, or without one into that font too, so that
 // what is typed or written next has them. The control's font changes once, as each change makes
 // the desktop find a font.
-void QtEditPane::setEditorFont(const EditorFont& editorFont)
+void QtEditPane::setEditorFont(const EditorFont& chosen)
 {
-    const QFont named = editorFontFamily(editorFont.name);
+    const QFont named = editorFontFamily(chosen.name);
     QFont font = m_widget.font();
     font.setFamilies(named.families());
     font.setStyleHint(named.styleHint());
     if (m_widget.textCursor().hasSelection()) {
         QTextCharFormat format;
-        format.setFontPointSize(editorFont.size);
-        format.setFontWeight(editorFont.bold ? QFont::Bold : QFont::Normal);
-        format.setFontItalic(editorFont.italic);
+        format.setFontPointSize(chosen.size);
+        format.setFontWeight(chosen.bold ? QFont::Bold : QFont::Normal);
+        format.setFontItalic(chosen.italic);
         mergeFormat(format);
     } else {
-        font.setPointSize(editorFont.size);
-        font.setBold(editorFont.bold);
-        font.setItalic(editorFont.italic);
+        font.setPointSize(chosen.size);
+        font.setBold(chosen.bold);
+        font.setItalic(chosen.italic);
     }
     // The two panes share the control: the second one asking for the same font changes nothing.
     if (font != m_widget.font())

@@ -70,18 +70,23 @@ TEST(PageFile, RefusesWhatCannotGoIntoAPaneWithItsMessage)
     EXPECT_EQ(t.ui.messageTexts(), QStringList{QStringLiteral("Can't open file: ") + missing});
 }
 
-// What only reports refusals reads a file too large for a page in steps, and refuses every file
-// as the full read does: text a large document would take, a zero byte far in, a page that fits.
+// What only reports refusals reads a file too large for a page in steps, keeping none of it, and
+// refuses every file as the full read does: text a large document would take, a zero byte far in
+// or last, line ends alone, a page that fits.
 TEST(PageFile, AReaderWithinTheLimitsRefusesAsTheFullReadDoes)
 {
     TestHome home;
     const QString path = home.path(QStringLiteral("page.htm"));
     QByteArray zeroFarIn(200 * 1024, 'x');
     zeroFarIn[150 * 1024] = '\0';
+    const QByteArray zeroLast = QByteArray(200 * 1024, 'x') + '\0';
     const std::pair<const char*, QByteArray> files[] = {
         {"a page", QByteArrayLiteral("<p>a\n")},
+        {"the first size refused", QByteArray(OpenSizeLimit, 'x')},
         {"text of 200 KB", QByteArray(200 * 1024, 'x')},
+        {"line feeds alone", QByteArray(200 * 1024, '\n')},
         {"a zero byte at 150 KB", zeroFarIn},
+        {"a zero byte last", zeroLast},
         {"a zero byte in a page", QByteArray("a\0b", 3)},
         {"more characters than a pane holds", QByteArray(TextSpaceLimit + 1, 'x')},
     };
@@ -93,6 +98,9 @@ TEST(PageFile, AReaderWithinTheLimitsRefusesAsTheFullReadDoes)
         EXPECT_EQ(within.refusal, full.refusal);
         EXPECT_EQ(within.opensAsLargeDocument, full.opensAsLargeDocument);
         EXPECT_TRUE(!full.taken() || within.content.text == full.content.text);
+        if (!PageLimits.opens(bytes.size())) {
+            EXPECT_TRUE(within.bytes.isEmpty() && within.content.text.isEmpty());
+        }
     }
 }
 

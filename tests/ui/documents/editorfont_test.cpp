@@ -1,5 +1,6 @@
 // The editor font on the pane on screen: one change of the control's font, or a style on the
 // selection.
+#include "ui/base/widgets/editorfont.h"
 #include "ui/documents/panewidget.h"
 #include "ui/documents/qteditpane.h"
 
@@ -56,6 +57,7 @@ TEST(EditorFontOnScreen, ASelectionTakesTheSizeAndStyleAndTheControlKeepsItsOwn)
     pane.setSelStart(1);
     pane.setSelLength(1);
     pane.setEditorFont({QString(), ownSize + 6, true, false});
+    EXPECT_EQ(widget.font().families(), editorFontFamily(QString()).families());
     EXPECT_EQ(widget.font().pointSize(), ownSize);
     EXPECT_FALSE(widget.font().bold());
     const QTextCharFormat selected = widget.textCursor().charFormat();

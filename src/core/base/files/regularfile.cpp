@@ -39,6 +39,20 @@ QByteArray readAtMost(QFile& file, qint64 limit)
     return bytes;
 }
 
+std::optional<qint64> countTextBytes(QFile& file, qint64 limit)
+{
+    qint64 read = 0;
+    while (read < limit) {
+        const QByteArray step = file.read(std::min(ReadStep, limit - read));
+        if (step.isEmpty())
+            break;
+        if (step.contains('\0'))
+            return std::nullopt;
+        read += step.size();
+    }
+    return read;
+}
+
 bool isRegularFile(const QString& path)
 {
     struct stat status {};

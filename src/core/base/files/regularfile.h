@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QFile;
 
 namespace qhtml {
@@ -20,6 +22,10 @@ ReadRefusal openRegularFile(QFile& file, QString* error = nullptr);
 // file says it holds (a single read of limit bytes would set aside limit bytes first). A file whose
 // size the file system does not tell, or that grows meanwhile, is read on in steps.
 QByteArray readAtMost(QFile& file, qint64 limit);
+
+// Reads at most limit bytes from a file open for reading in steps, keeping none: how many bytes
+// were read, or nothing when one of them is a NUL byte (the file is not text).
+std::optional<qint64> countTextBytes(QFile& file, qint64 limit);
 
 // Whether path names a regular file (through a symbolic link too): what openRegularFile takes.
 bool isRegularFile(const QString& path);

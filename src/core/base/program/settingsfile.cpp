@@ -241,8 +241,8 @@ void LoadSettings(ProgramState& state, Ui& ui)
     const bool whole = readSettingsFile(state.dataFiles, settingsFilePath(state), s);
     s.AutosaveHomeFolder = true;
     s.HomeWizardsFolder = state.paths.ProgramFolder;
-    // The per-user settings come first: a rebuild saves them back, and would otherwise write the
-    // defaults over what the person chose.
+    // The per-user store's choice comes first: a rebuild saves it back, and would otherwise write
+    // the default over what the person chose.
     s.UnderlineMisspelt = UserStore().flag(EditorSection, UnderlineMisspeltKey);
     if (whole)
         s.EditorFontSize = normalisedFontSize(s.EditorFontSize);
