@@ -31,4 +31,30 @@ TEST(LineEnds, EveryLineEndBecomesCrLfOrLf)
     }
 }
 
+// Every kind of line end, alone or two together, at every place of texts of up to 80 characters,
+// against the same conversion written as replacements.
+TEST(LineEnds, EveryLineEndAtEveryPlaceOfALongerText)
+{
+    const auto asCrLf = [](QString text) {
+        return text.replace(LineEnd, QStringLiteral("\n")).replace(u'\r', u'\n').replace(QStringLiteral("\n"), LineEnd);
+    };
+    const auto asLf = [](QString text) { return text.replace(LineEnd, QStringLiteral("\n")).replace(u'\r', u'\n'); };
+    const QString ends[] = {QStringLiteral("\r"), QStringLiteral("\n"), LineEnd, QStringLiteral("\n\r"),
+                            QStringLiteral("\r\r"), QStringLiteral("\n\n")};
+    for (const QString& end : ends) {
+        for (int length = 0; length <= 40; ++length) {
+            for (int at = 0; at <= length; ++at) {
+                QString text(length, u'x');
+                text.insert(at, end);
+                SCOPED_TRACE(text.toStdString());
+                ASSERT_EQ(withCrLf(text), asCrLf(text));
+                ASSERT_EQ(withLf(text), asLf(text));
+                const QString twice = text + text;
+                ASSERT_EQ(withCrLf(twice), asCrLf(twice));
+                ASSERT_EQ(withLf(twice), asLf(twice));
+            }
+        }
+    }
+}
+
 } // namespace
