@@ -9,7 +9,6 @@
 #include "core/documents/largedocumentquestion.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace qhtml {
 
@@ -58,18 +57,19 @@ PageFile readLargePage(const QString& path)
     return pageFromBytes(file.bytes, LargeDocumentLimits);
 }
 
-// The refusal of a file of size bytes, too many for the limits asked: it is text that a large
-// document would take, or it is not text, learnt from its bytes read in steps and let go. Nothing
-// when only the whole read can tell: a file too large for any document, one whose line ends could
-// make it more characters than a large document holds, one that is not a regular file, or one
-// that grew or shrank since it was measured.
-std::optional<PageFile> refusedForItsSize(const QString& path, qint64 size)
+// The refusal of a file too large for the limits asked: it is text that a large document would
+// take, or it is not text, learnt from its bytes read in steps and let go. Nothing when only the
+// whole read can tell: a file too large for any document, one whose line ends could make it more
+// characters than a large document holds, one that is not a regular file, or one whose size
+// changed while it was read.
+std::optional<PageFile> refusedForItsSize(const QString& path)
 {
-    // Each byte gives at most one character, and one more for a lone line end.
-    if (!LargeDocumentLimits.opens(size) || !LargeDocumentLimits.holds(2 * size))
-        return std::nullopt;
     QFile file(path);
     if (openRegularFile(file) != ReadRefusal::None)
+        return std::nullopt;
+    const qint64 size = file.size();
+    // Each byte gives at most one character, and one more for a lone line end.
+    if (!LargeDocumentLimits.opens(size) || !LargeDocumentLimits.holds(2 * size))
         return std::nullopt;
     const std::optional<qint64> read = countTextBytes(file, size + 1);
     if (!read)
@@ -130,11 +130,14 @@ PageFile readPageFile(const QString& path, const DocumentLimits& limits)
 
 PageFile readPageFileWithin(const QString& path, const DocumentLimits& limits)
 {
-    if (const qint64 size = QFileInfo(path).size(); !limits.opens(size)) {
-        if (std::optional<PageFile> page = refusedForItsSize(path, size))
-            return *page;
+    TextFileBytes file = readTextFileBytes(path, limits.openSize);
+    if (file.refusal == PageRefusal::TooLarge) {
+        std::optional<PageFile> page = refusedForItsSize(path);
+        return page ? std::move(*page) : readPageFile(path, limits);
     }
-    return readPageFile(path, limits);
+    if (file.refusal != PageRefusal::None)
+        return refused(file.refusal, file.openError);
+    return pageFromBytes(file.bytes, limits);
 }
 
 QByteArray pageFileBytes(const QString& text, TextEncoding& encoding, LineEndStyle lineEnds)
