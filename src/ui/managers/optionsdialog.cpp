@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -496,12 +497,31 @@ std::optional<OptionsFields> runOptionsDialog(Editor& editor, const CommandTable
     return dialog.result();
 }
 
+namespace {
+
+// The family's own name for a style ("Book" where it has no "Normal"), empty when it has none: the
+// font dialog finds its style by name, and one it cannot find falls back to the first of the
+// family's list (an oblique, for the desktop's fixed-width family).
+QString styleNamed(const QString& family, bool bold, bool italic)
+{
+    const QStringList styles = QFontDatabase::styles(family);
+    const auto found = std::find_if(styles.cbegin(), styles.cend(), [&](const QString& style) {
+        // An oblique is slanted too, though the database does not call it italic.
+        const QFont font = QFontDatabase::font(family, style, 0);
+        return font.bold() == bold && (font.style() != QFont::StyleNormal) == italic;
+    });
+    return found != styles.cend() ? *found : QString();
+}
+
+} // namespace
+
 std::optional<EditorFont> chooseEditorFont(const EditorFont& start, QWidget* parent)
 {
     QFont preset = editorFontFamily(start.name);
     preset.setPointSize(start.size);
     preset.setBold(start.bold);
     preset.setItalic(start.italic);
+    preset.setStyleName(styleNamed(preset.family(), start.bold, start.italic));
     bool chosen = false;
     const QFont font = QFontDialog::getFont(&chosen, preset, parent);
     if (!chosen)

@@ -347,24 +347,32 @@ TEST(EditorFont, ANameTheDesktopLacksGivesItsFixedWidthFont)
     EXPECT_EQ(editorFontFamily(present).family(), present);
 }
 
+// The dialog starts at the editor font's family, size and style, so that OK without a change
+// gives the font back as it was (the desktop's fixed-width family names its upright style "Book",
+// not "Normal"); Cancel gives nothing.
 TEST(EditorFont, TheFontDialogStartsAtTheEditorFontAndCancelGivesNothing)
 {
+    for (const auto& [bold, italic] : {std::pair{true, false}, std::pair{false, false}, std::pair{false, true}}) {
+        SCOPED_TRACE(testing::Message() << "bold " << bold << ", italic " << italic);
+        const EditorFont start{QStringLiteral("MS Sans Serif"), 13, bold, italic};
+        std::optional<EditorFont> chosen;
+        QFont shown;
+        whileModals([&] { chosen = chooseEditorFont(start, nullptr); },
+                    {[&](QWidget& window) {
+                        auto& fonts = dynamic_cast<QFontDialog&>(window);
+                        shown = fonts.currentFont();
+                        fonts.accept();
+                    }});
+        EXPECT_EQ(shown.family(), desktopFixedFamily());
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(chosen->name, shown.family());
+        EXPECT_EQ(chosen->size, 13);
+        EXPECT_EQ(chosen->bold, bold);
+        EXPECT_EQ(chosen->italic, italic);
+    }
+
     const EditorFont start{QStringLiteral("MS Sans Serif"), 13, true, false};
     std::optional<EditorFont> chosen;
-    QFont shown;
-    whileModals([&] { chosen = chooseEditorFont(start, nullptr); },
-                {[&](QWidget& window) {
-                    auto& fonts = dynamic_cast<QFontDialog&>(window);
-                    shown = fonts.currentFont();
-                    fonts.accept();
-                }});
-    EXPECT_EQ(shown.family(), desktopFixedFamily());
-    ASSERT_TRUE(chosen);
-    EXPECT_EQ(chosen->name, shown.family());
-    EXPECT_EQ(chosen->size, 13);
-    EXPECT_TRUE(chosen->bold);
-    EXPECT_FALSE(chosen->italic);
-
     whileModals([&] { chosen = chooseEditorFont(start, nullptr); },
                 {[](QWidget& window) { dynamic_cast<QDialog&>(window).reject(); }});
     EXPECT_EQ(chosen, std::nullopt);
