@@ -16,6 +16,8 @@
 #include <QMenuBar>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace qhtml {
 
@@ -176,10 +178,27 @@ void MainMenus::update()
     for (QAction* action : m_bar.findChildren<QAction*>())
         updateAction(*action);
     const bool documentsOpen = m_editor.state.documents.openCount() > 0;
+    std::vector<std::pair<QAction*, bool>> titles;
     for (QMenu* menu : std::as_const(m_documentMenus))
-        menu->menuAction()->setVisible(documentsOpen && hasVisibleItem(*menu));
+        titles.emplace_back(menu->menuAction(), documentsOpen && hasVisibleItem(*menu));
     for (QMenu* menu : std::as_const(m_frameMenus))
-        menu->menuAction()->setVisible(!documentsOpen && hasVisibleItem(*menu));
+        titles.emplace_back(menu->menuAction(), !documentsOpen && hasVisibleItem(*menu));
+    showTitles(titles);
+}
+
+// A shown bar lays itself out again for every title that comes or goes (the first document and the
+// last one's close swap them all), a hidden one once when it is shown: the swap is made while the
+// bar is hidden, before anything is painted.
+void MainMenus::showTitles(const std::vector<std::pair<QAction*, bool>>& titles)
+{
+    const bool swapped = std::any_of(titles.begin(), titles.end(), [](const auto& title) { return title.first->isVisible() != title.second; });
+    const bool barShown = swapped && m_bar.isVisible();
+    if (barShown)
+        m_bar.hide();
+    for (const auto& [title, visible] : titles)
+        title->setVisible(visible);
+    if (barShown)
+        m_bar.show();
 }
 
 } // namespace qhtml

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -42,6 +43,7 @@ private:
     void fillRecentFiles(QMenu& menu, QAction* end, bool frameCaptions);
     void fillWindowList(QMenu& menu, QAction* end);
     void updateAction(QAction& action);
+    void showTitles(const std::vector<std::pair<QAction*, bool>>& titles);
 
     Editor& m_editor;
     const CommandTable& m_commands;

@@ -159,6 +159,42 @@ TEST_F(MainWindow, F5TwiceRestoresTheToolbarAndItsCheckMark)
     EXPECT_TRUE(state.settings.ShowToolbar);
 }
 
+// The titles shown, as the bar lays them out: each where a click finds it, none over another.
+QStringList titlesLaidOut(QMenuBar& bar)
+{
+    QStringList titles;
+    int right = 0;
+    for (QAction* title : bar.actions()) {
+        const QRect place = bar.actionGeometry(title);
+        if (!title->isVisible())
+            continue;
+        EXPECT_FALSE(place.isEmpty()) << title->text().toStdString();
+        EXPECT_GE(place.left(), right) << title->text().toStdString();
+        EXPECT_EQ(bar.actionAt(place.center()), title) << title->text().toStdString();
+        right = place.right() + 1;
+        titles.append(title->text());
+    }
+    return titles;
+}
+
+TEST_F(MainWindow, TheMenuBarSwapsItsTitlesWithTheFirstDocumentAndTheLastOnesClose)
+{
+    start();
+    QMenuBar& bar = *window.menuBar();
+    EXPECT_EQ(titlesLaidOut(bar).mid(0, 3), QStringList({QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&View")}));
+    window.mdiArea().activeSubWindow()->close();
+    QApplication::processEvents();
+    ASSERT_EQ(window.mdiArea().subWindowList().size(), 0);
+    EXPECT_EQ(titlesLaidOut(bar), QStringList({QStringLiteral("&File"), QStringLiteral("&Help")}));
+    EXPECT_TRUE(bar.isVisible());
+    const QString page = home.path(QStringLiteral("a.htm"));
+    TestHome::write(page, "<p>x</p>");
+    ASSERT_TRUE(OpenFile(window.editor(), page));
+    QApplication::processEvents();
+    ASSERT_EQ(window.mdiArea().subWindowList().size(), 1);
+    EXPECT_EQ(titlesLaidOut(bar).mid(0, 3), QStringList({QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&View")}));
+}
+
 TEST_F(MainWindow, TheBarsFollowTheirPositions)
 {
     state.settings.TabBarPosition = 1;
