@@ -53,6 +53,8 @@ void leaveMainWindowEmpty(Editor& editor)
 {
     ProgramState& state = editor.state;
     state.frame.setChangeLabel(QString());
+    // The status bar names no file once none is open.
+    state.frame.setFileNamePanel(QString());
     state.frame.setCaption(ProgramTitle + u' ');
     state.settings.ShowToolbar = state.frame.toolbarVisible();
     state.frame.setToolbarVisible(false);

@@ -112,12 +112,15 @@ TEST_F(DocumentWindows, SwitchingWordWrapKeepsTheTextAndTheCaret)
     EXPECT_EQ(window.visiblePane().selStart(), 4);
 }
 
-TEST_F(DocumentWindows, ClosingTheOnlyWindowHidesTheToolbarAndRemembersIt)
+TEST_F(DocumentWindows, ClosingTheOnlyWindowEmptiesTheFrameAndRemembersTheToolbar)
 {
     t.state.frame.setToolbarVisible(true);
     t.state.settings.ShowToolbar = false;
-    DocumentWindow& window = t.openWindow();
+    DocumentWindow& window = t.openWindow(QString(), QStringLiteral("/web/site/index.htm"));
+    ASSERT_EQ(t.state.frame.fileNamePanel(), QStringLiteral("index.htm"));
     UnloadDocumentWindow(t.editor, window);
+    EXPECT_EQ(t.state.frame.fileNamePanel(), QString());
+    EXPECT_EQ(t.state.frame.changeLabel(), QString());
     EXPECT_TRUE(t.state.settings.ShowToolbar);
     EXPECT_FALSE(t.state.frame.toolbarVisible());
     EXPECT_EQ(t.state.frame.tabCaptions(), QStringList{QString()});
